@@ -1,0 +1,19 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/GameApp.h"
+
+int main(int argc, char** argv) {
+    const auto line = platform::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.showHelp) {
+        std::fputs(platform::CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "curved_roads: %s\n%s", line.error.c_str(), platform::CommandLine::Usage());
+        return 2;
+    }
+    return platform::RunGame(line);
+}

@@ -1,0 +1,18 @@
+# Every library comes from Debian packages (scripts/install-deps); nothing is downloaded at build time.
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(OpenGL REQUIRED COMPONENTS EGL)
+find_package(OpenAL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+# Bullet's own CMake config is broken on Debian; pkg-config is reliable.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+if(CURVED_BUILD_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()

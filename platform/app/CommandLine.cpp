@@ -1,0 +1,70 @@
+#include "platform/app/CommandLine.h"
+
+#include <charconv>
+
+namespace platform {
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                line.error = argument + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        auto number = [&](int& out) {
+            std::string text;
+            if (!value(text)) return;
+            if (!ParseInt(text, out)) line.error = argument + " needs a whole number, not '" + text + "'";
+        };
+        if (argument == "--help" || argument == "-h") {
+            line.showHelp = true;
+        } else if (argument == "--headless") {
+            line.headless = true;
+        } else if (argument == "--frames") {
+            number(line.frames);
+        } else if (argument == "--scene") {
+            number(line.sceneIndex);
+        } else if (argument == "--width") {
+            number(line.width);
+        } else if (argument == "--height") {
+            number(line.height);
+        } else if (argument == "--data-dir") {
+            value(line.dataFolder);
+        } else if (argument == "--content") {
+            value(line.contentFolder);
+        } else if (argument == "--screenshot") {
+            value(line.screenshot);
+        } else {
+            line.error = "unknown option '" + argument + "'";
+        }
+        if (!line.error.empty()) break;
+    }
+    return line;
+}
+
+const char* CommandLine::Usage() {
+    return "usage: curved_roads [options]\n"
+           "  --headless          run without a window, renderer or sound device\n"
+           "  --frames N          stop after N frames\n"
+           "  --scene N           start in build index N (default 0, the home scene)\n"
+           "  --width W --height H  window size (default 1280x720)\n"
+           "  --data-dir DIR      keep saved progress in DIR\n"
+           "  --content DIR       read scenes and assets from DIR\n"
+           "  --screenshot FILE   save the last frame as a PNG\n"
+           "  --help              this text\n";
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// What the game executable was asked to do.
+struct CommandLine {
+    bool headless = false;
+    bool showHelp = false;
+    int frames = -1;           // headless: how many frames to run (-1: until the game quits)
+    int sceneIndex = 0;        // build index to start in
+    std::string dataFolder;    // where the preference store lives (empty: the user data folder)
+    std::string contentFolder; // content/ override
+    std::string screenshot;    // write a PNG of the last frame here
+    int width = 1280;
+    int height = 720;
+    std::string error;         // set when the arguments could not be understood
+
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+    static const char* Usage();
+};
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/app/GameApp.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "platform/app/HeadlessRunner.h"
+#include "platform/app/Window.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace platform {
+namespace {
+
+bool PrepareEngine(Engine& engine, const CommandLine& line) {
+    if (!line.contentFolder.empty()) engine.scenes().SetContentRoot(line.contentFolder);
+    if (!line.dataFolder.empty()) PlayerPrefs::SetDataFolder(line.dataFolder);
+    PlayerPrefs::OpenDefault();
+    if (!engine.scenes().LoadBuildList()) return false;
+    return engine.scenes().LoadSceneImmediately(line.sceneIndex);
+}
+
+int RunHeadless(const CommandLine& line) {
+    HeadlessRunner runner;
+    if (!PrepareEngine(runner.engine(), line)) return 1;
+    const int frames = line.frames < 0 ? 600 : line.frames;
+    runner.Step(frames);
+    Log("Ran " + std::to_string(frames) + " frames headless in scene '" + runner.scene().name() + "'");
+    return 0;
+}
+
+int RunWindowed(const CommandLine& line) {
+    std::string error;
+    auto window = Window::Open("Curved Roads", line.width, line.height, error);
+    if (!window) {
+        std::fprintf(stderr, "curved_roads: no display available (%s). Run without a window: ./play --headless\n",
+                     error.c_str());
+        return 3;
+    }
+    Engine engine;
+    if (!PrepareEngine(engine, line)) return 1;
+    auto last = std::chrono::steady_clock::now();
+    int frame = 0;
+    while (window->PollEvents()) {
+        const auto now = std::chrono::steady_clock::now();
+        const float delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine.Frame(delta);
+        window->Present();
+        if (line.frames >= 0 && ++frame >= line.frames) break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& line) { return line.headless ? RunHeadless(line) : RunWindowed(line); }
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/scene/Behaviour.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeBinder.h"
+#include "platform/log/Log.h"
+#include "platform/time/Engine.h"
+
+namespace platform {
+
+CURVED_REGISTER_COMPONENT(Behaviour)
+
+Behaviour::Behaviour() = default;
+Behaviour::~Behaviour() = default;
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
+}
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    GameObject* owner = gameObject();
+    if (!owner || !owner->scene()->isRunning() || owner->scene()->notificationsHeld() || !owner->activeInHierarchy()) {
+        return;
+    }
+    Engine* engine = Engine::TryCurrent();
+    if (!engine || !engine->ShouldRun(*this)) return;
+    if (value && !enableNotified_) {
+        enableNotified_ = true;
+        OnEnable();
+    } else if (!value && enableNotified_) {
+        enableNotified_ = false;
+        OnDisable();
+    }
+}
+
+void Behaviour::NotifyActive() {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine || !engine->ShouldRun(*this)) return;
+    if (!awoken_) {
+        awoken_ = true;
+        Awake();
+    }
+    if (enabled_ && !enableNotified_ && isActiveAndEnabled()) {
+        enableNotified_ = true;
+        OnEnable();
+    }
+}
+
+void Behaviour::NotifyInactive() {
+    if (!enableNotified_) return;
+    enableNotified_ = false;
+    OnDisable();
+}
+
+void Behaviour::NotifyDestroyed() {
+    NotifyInactive();
+    if (awoken_) OnDestroy();
+}
+
+void Behaviour::Invoke(const std::string& methodName, float delaySeconds) {
+    Engine::Current().scheduler().Invoke(*this, methodName, delaySeconds, -1.0f);
+}
+
+void Behaviour::InvokeRepeating(const std::string& methodName, float delaySeconds, float repeatSeconds) {
+    Engine::Current().scheduler().Invoke(*this, methodName, delaySeconds, repeatSeconds);
+}
+
+void Behaviour::CancelInvoke() { Engine::Current().scheduler().CancelInvoke(*this, nullptr); }
+
+void Behaviour::CancelInvoke(const std::string& methodName) {
+    Engine::Current().scheduler().CancelInvoke(*this, &methodName);
+}
+
+bool Behaviour::IsInvoking(const std::string& methodName) const {
+    return Engine::Current().scheduler().IsInvoking(*this, methodName);
+}
+
+RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+    return Engine::Current().scheduler().Start(*this, std::move(routine));
+}
+
+RoutineHandle Behaviour::StartCoroutine(const std::string& methodName) { return StartCoroutine(methodName, {}); }
+
+RoutineHandle Behaviour::StartCoroutine(const std::string& methodName, const MethodArg& argument) {
+    const MethodInfo* method = GetType().FindMethod(methodName);
+    if (!method || !method->isRoutine()) {
+        LogError("StartCoroutine: " + GetType().name + " has no routine named '" + methodName + "'");
+        return {};
+    }
+    return StartCoroutine(method->startRoutine(*this, argument));
+}
+
+void Behaviour::StopCoroutine(RoutineHandle handle) { Engine::Current().scheduler().Stop(handle); }
+
+void Behaviour::StopAllCoroutines() { Engine::Current().scheduler().StopAll(*this); }
+
+}  // namespace platform

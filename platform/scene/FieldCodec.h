@@ -1,0 +1,296 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/math/Bounds.h"
+#include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ReadContext.h"
+
+namespace platform {
+
+/// How a field type is read from scene data and how its references are remapped in a copy.
+/// Specialise it for new field types (assets such as meshes and clips do so in their modules).
+template <class T, class Enable = void>
+struct FieldCodec;
+
+/// Names of an enum's values, in order, so scene data may write them as text:
+///   template <> struct EnumNames<GearMode> { static constexpr std::array names{"Automatic", "Manual"}; };
+template <class E>
+struct EnumNames;
+
+template <class T>
+concept HasEnumNames = requires { EnumNames<T>::names; };
+
+template <class T>
+void ReadField(const nlohmann::json& data, T& value, ReadContext& context) {
+    FieldCodec<T>::Read(data, value, context);
+}
+template <class T>
+void RemapField(T& value, const Remapper& remapper) {
+    FieldCodec<T>::Remap(value, remapper);
+}
+
+/// Codecs of plain values have nothing to remap.
+struct PlainCodec {
+    template <class T>
+    static void Remap(T&, const Remapper&) {}
+};
+
+template <>
+struct FieldCodec<bool> : PlainCodec {
+    static void Read(const nlohmann::json& data, bool& value, ReadContext& context) {
+        if (!data.is_boolean()) context.Fail("expected true or false, found " + data.dump());
+        value = data.get<bool>();
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCodec {
+    static void Read(const nlohmann::json& data, T& value, ReadContext& context) {
+        if (!data.is_number_integer()) context.Fail("expected a whole number, found " + data.dump());
+        value = data.get<T>();
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCodec {
+    static void Read(const nlohmann::json& data, T& value, ReadContext& context) {
+        if (!data.is_number()) context.Fail("expected a number, found " + data.dump());
+        value = data.get<T>();
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCodec {
+    static void Read(const nlohmann::json& data, T& value, ReadContext& context) {
+        if (data.is_number_integer()) {
+            value = static_cast<T>(data.get<int>());
+            return;
+        }
+        if constexpr (HasEnumNames<T>) {
+            if (data.is_string()) {
+                const auto& names = EnumNames<T>::names;
+                for (size_t i = 0; i < names.size(); ++i) {
+                    if (data.get<std::string>() == names[i]) {
+                        value = static_cast<T>(i);
+                        return;
+                    }
+                }
+            }
+        }
+        context.Fail("unknown value " + data.dump());
+    }
+};
+
+template <>
+struct FieldCodec<std::string> : PlainCodec {
+    static void Read(const nlohmann::json& data, std::string& value, ReadContext& context) {
+        if (!data.is_string()) context.Fail("expected text, found " + data.dump());
+        value = data.get<std::string>();
+    }
+};
+
+/// Reads a JSON array of exactly N numbers.
+template <size_t N>
+std::array<float, N> ReadFloats(const nlohmann::json& data, ReadContext& context) {
+    if (!data.is_array() || data.size() != N) {
+        context.Fail("expected an array of " + std::to_string(N) + " numbers, found " + data.dump());
+    }
+    std::array<float, N> out{};
+    for (size_t i = 0; i < N; ++i) {
+        if (!data[i].is_number()) context.Fail("expected numbers, found " + data.dump());
+        out[i] = data[i].get<float>();
+    }
+    return out;
+}
+
+template <>
+struct FieldCodec<Vector2> : PlainCodec {
+    static void Read(const nlohmann::json& data, Vector2& value, ReadContext& context) {
+        const auto f = ReadFloats<2>(data, context);
+        value = {f[0], f[1]};
+    }
+};
+template <>
+struct FieldCodec<Vector3> : PlainCodec {
+    static void Read(const nlohmann::json& data, Vector3& value, ReadContext& context) {
+        const auto f = ReadFloats<3>(data, context);
+        value = {f[0], f[1], f[2]};
+    }
+};
+template <>
+struct FieldCodec<Vector4> : PlainCodec {
+    static void Read(const nlohmann::json& data, Vector4& value, ReadContext& context) {
+        const auto f = ReadFloats<4>(data, context);
+        value = {f[0], f[1], f[2], f[3]};
+    }
+};
+/// A rotation is written as [x, y, z, w] or as {"euler": [x, y, z]} in degrees.
+template <>
+struct FieldCodec<Quaternion> : PlainCodec {
+    static void Read(const nlohmann::json& data, Quaternion& value, ReadContext& context) {
+        if (data.is_object() && data.contains("euler")) {
+            const auto e = ReadFloats<3>(data["euler"], context);
+            value = Quaternion::Euler(e[0], e[1], e[2]);
+            return;
+        }
+        const auto f = ReadFloats<4>(data, context);
+        value = Quaternion{f[0], f[1], f[2], f[3]}.normalized();
+    }
+};
+/// A colour is [r, g, b] or [r, g, b, a].
+template <>
+struct FieldCodec<Color> : PlainCodec {
+    static void Read(const nlohmann::json& data, Color& value, ReadContext& context) {
+        if (data.is_array() && data.size() == 3) {
+            const auto f = ReadFloats<3>(data, context);
+            value = {f[0], f[1], f[2], 1.0f};
+            return;
+        }
+        const auto f = ReadFloats<4>(data, context);
+        value = {f[0], f[1], f[2], f[3]};
+    }
+};
+/// Bounds are {"center": [..], "size": [..]}.
+template <>
+struct FieldCodec<Bounds> : PlainCodec {
+    static void Read(const nlohmann::json& data, Bounds& value, ReadContext& context) {
+        if (!data.is_object() || !data.contains("center") || !data.contains("size")) {
+            context.Fail("expected {\"center\": [...], \"size\": [...]}, found " + data.dump());
+        }
+        Vector3 center, size;
+        FieldCodec<Vector3>::Read(data["center"], center, context);
+        FieldCodec<Vector3>::Read(data["size"], size, context);
+        value = Bounds(center, size);
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Read(const nlohmann::json& data, std::vector<T>& value, ReadContext& context) {
+        if (!data.is_array()) context.Fail("expected an array, found " + data.dump());
+        value.clear();
+        value.resize(data.size());
+        for (size_t i = 0; i < data.size(); ++i) ReadField(data[i], value[i], context);
+    }
+    static void Remap(std::vector<T>& value, const Remapper& remapper) {
+        for (auto& item : value) RemapField(item, remapper);
+    }
+};
+
+/// A reference is null, an object id of the same file ("car" or {"ref": "car"}), or a template
+/// file ({"template": "templates/car.json"}). A component reference takes that component of the
+/// object named. References resolve once the whole file is read.
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void Read(const nlohmann::json& data, Ref<T>& value, ReadContext& context) {
+        value = nullptr;
+        if (data.is_null()) return;
+        if (data.is_object() && data.contains("template")) {
+            if (!data["template"].is_string()) context.Fail("template path must be text");
+            Resolve(context.LoadTemplate(data["template"].get<std::string>()), data, value, context);
+            return;
+        }
+        std::string id;
+        if (data.is_string()) {
+            id = data.get<std::string>();
+        } else if (data.is_object() && data.contains("ref") && data["ref"].is_string()) {
+            id = data["ref"].get<std::string>();
+        } else {
+            context.Fail("expected a reference (an object id, {\"ref\": id} or {\"template\": path}), found " +
+                         data.dump());
+        }
+        context.Defer([&value, id, &context, data] {
+            GameObject* target = context.FindById(id);
+            if (!target) context.Fail("dangling reference to object id '" + id + "'");
+            Resolve(target, data, value, context);
+        });
+    }
+    static void Remap(Ref<T>& value, const Remapper& remapper) { value = remapper.Map(value.get()); }
+
+private:
+    static void Resolve(GameObject* target, const nlohmann::json& data, Ref<T>& value, ReadContext& context) {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            value = target;
+        } else {
+            T* component = target->GetComponent<T>();
+            if (!component) {
+                context.Fail("object '" + target->name + "' referenced by " + data.dump() + " has no " +
+                             T::StaticType().name);
+            }
+            value = component;
+        }
+    }
+};
+
+template <class T>
+struct RecordBinder;
+
+template <class T>
+concept BindableRecord = requires(RecordBinder<T>& binder) { T::Bind(binder); };
+
+/// A nested record of plain fields (e.g. a list of cars with their prices), bound like a component.
+template <class T>
+struct RecordBinder {
+    struct Field {
+        std::string name;
+        std::function<void(const nlohmann::json&, T&, ReadContext&)> read;
+        std::function<void(T&, const Remapper&)> remap;
+    };
+    std::vector<Field> fields;
+
+    template <class M, class C>
+    RecordBinder& Field(const std::string& name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        fields.push_back({name, [member](const nlohmann::json& data, T& record, ReadContext& context) {
+                              ReadField(data, record.*member, context);
+                          },
+                          [member](T& record, const Remapper& remapper) { RemapField(record.*member, remapper); }});
+        return *this;
+    }
+
+    static const RecordBinder& Get() {
+        static const RecordBinder binder = [] {
+            RecordBinder b;
+            T::Bind(b);
+            return b;
+        }();
+        return binder;
+    }
+};
+
+template <BindableRecord T>
+struct FieldCodec<T> {
+    static void Read(const nlohmann::json& data, T& value, ReadContext& context) {
+        if (!data.is_object()) context.Fail("expected an object, found " + data.dump());
+        const auto& binder = RecordBinder<T>::Get();
+        for (const auto& [key, item] : data.items()) {
+            const auto* field = Find(binder, key);
+            if (!field) context.Fail("unknown field '" + key + "' in record");
+            field->read(item, value, context);
+        }
+    }
+    static void Remap(T& value, const Remapper& remapper) {
+        for (const auto& field : RecordBinder<T>::Get().fields) field.remap(value, remapper);
+    }
+
+private:
+    static const typename RecordBinder<T>::Field* Find(const RecordBinder<T>& binder, const std::string& key) {
+        for (const auto& field : binder.fields) {
+            if (field.name == key) return &field;
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace platform

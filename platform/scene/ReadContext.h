@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+namespace platform {
+
+class GameObject;
+class Object;
+
+/// What a field reader may ask of the file being read. Errors carry the file, object and field.
+class ReadContext {
+public:
+    virtual ~ReadContext() = default;
+    /// Refuses the file with a message; the location (file, object, field) is added in front.
+    [[noreturn]] virtual void Fail(const std::string& problem) = 0;
+    /// Runs after every object of the file exists (references are resolved then).
+    virtual void Defer(std::function<void()> fixup) = 0;
+    /// The object with this id in the file, or null.
+    virtual GameObject* FindById(const std::string& id) = 0;
+    /// The root of a template file, loaded once and kept; refuses the file if it cannot load.
+    virtual GameObject* LoadTemplate(const std::string& relativePath) = 0;
+    /// A content file's full path.
+    virtual std::filesystem::path ContentPath(const std::string& relativePath) = 0;
+};
+
+/// Maps objects of a copied tree to their copies; anything outside the tree maps to itself.
+class Remapper {
+public:
+    void Add(const Object* original, Object* copy) { map_[original] = copy; }
+    template <class T>
+    T* Map(T* original) const {
+        if (!original) return nullptr;
+        const auto it = map_.find(original);
+        return it == map_.end() ? original : dynamic_cast<T*>(it->second);
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> map_;
+};
+
+}  // namespace platform

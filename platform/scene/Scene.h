@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+
+/// A set of objects that load, run and unload together. Only a running scene calls its components;
+/// template stores and scenes still loading hold objects that receive nothing.
+class Scene {
+public:
+    explicit Scene(std::string sceneName = "Untitled", int index = -1);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    const std::string& path() const { return path_; }
+    void SetPath(std::string value) { path_ = std::move(value); }
+    bool isRunning() const { return running_; }
+
+    GameObject* CreateObject(const std::string& objectName);
+    std::vector<GameObject*> GetRootGameObjects() const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    /// First active object with this name, or the object at a path "root/child/…".
+    GameObject* Find(const std::string& nameOrPath) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& object : objects_) {
+            if (!includeInactive && !object->activeInHierarchy()) continue;
+            if (T* found = object->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& object : objects_) {
+            if (!includeInactive && !object->activeInHierarchy()) continue;
+            for (T* component : object->GetComponents<T>()) found.push_back(component);
+        }
+        return found;
+    }
+
+    /// Behaviours in creation order; entries of destroyed ones are null until the end of the frame.
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+
+    /// Starts calling components: Awake and OnEnable for everything active, in creation order.
+    void Activate();
+    /// Ends every object (OnDisable, OnDestroy) and stops calling components.
+    void Shutdown();
+    /// Carries out the destroys requested during the frame.
+    void FlushDestroyed();
+
+    /// While held, objects built into a running scene stay silent until the whole tree exists.
+    bool notificationsHeld() const { return holdCount_ > 0; }
+    void HoldNotifications() { ++holdCount_; }
+    void ReleaseNotifications() { --holdCount_; }
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    void Bury(std::unique_ptr<Component> component) { graveyard_.push_back(std::move(component)); }
+    void RegisterBehaviour(Behaviour* behaviour);
+    void UnregisterBehaviour(Behaviour* behaviour);
+    void AddRoot(Transform* root);
+    void RemoveRoot(Transform* root);
+    void QueueDestroy(Object* object);
+    void EraseObject(GameObject* object);
+
+    std::string name_;
+    std::string path_;
+    int buildIndex_;
+    bool running_ = false;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Transform*> roots_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Ref<Object>> destroyQueue_;
+    // Destroyed objects stay in memory until the end of the frame: a callback may still be running.
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> graveyard_;
+    int holdCount_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/time/Routine.h"
+
+namespace platform {
+
+/// Converts a bound method's argument to the parameter type; numbers convert between kinds.
+template <class P>
+P ConvertArgument(const MethodArg& argument) {
+    using Plain = std::remove_cvref_t<P>;
+    if constexpr (std::is_same_v<Plain, std::string>) {
+        if (const auto* text = std::get_if<std::string>(&argument)) return *text;
+        return {};
+    } else if constexpr (std::is_same_v<Plain, bool>) {
+        if (const auto* flag = std::get_if<bool>(&argument)) return *flag;
+        if (const auto* whole = std::get_if<int>(&argument)) return *whole != 0;
+        return false;
+    } else {
+        static_assert(std::is_arithmetic_v<Plain>, "bound methods take no argument, or int, float, bool or text");
+        if (const auto* whole = std::get_if<int>(&argument)) return static_cast<Plain>(*whole);
+        if (const auto* real = std::get_if<float>(&argument)) return static_cast<Plain>(*real);
+        if (const auto* flag = std::get_if<bool>(&argument)) return static_cast<Plain>(*flag ? 1 : 0);
+        return Plain{};
+    }
+}
+
+/// Declares, once per class, which fields scene data may set and which methods are callable by
+/// name. A class provides `static void Bind(TypeBinder<Self>& b)`.
+template <class T>
+class TypeBinder {
+public:
+    explicit TypeBinder(TypeInfo& info) : info_(info) {}
+
+    template <class M, class C>
+    TypeBinder& Field(const std::string& name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.fields.push_back(
+            {name,
+             [member](const nlohmann::json& data, Component& component, ReadContext& context) {
+                 ReadField(data, static_cast<T&>(component).*member, context);
+             },
+             [member](const Component& source, Component& target) {
+                 static_cast<T&>(target).*member = static_cast<const T&>(source).*member;
+             },
+             [member](Component& component, const Remapper& remapper) {
+                 RemapField(static_cast<T&>(component).*member, remapper);
+             }});
+        return *this;
+    }
+
+    template <class R, class C>
+    TypeBinder& Method(const std::string& name, R (C::*method)()) {
+        MethodInfo info{name, 0, {}, {}};
+        if constexpr (std::is_same_v<R, Routine>) {
+            info.startRoutine = [method](Component& c, const MethodArg&) { return (static_cast<T&>(c).*method)(); };
+        } else {
+            info.call = [method](Component& c, const MethodArg&) { (static_cast<T&>(c).*method)(); };
+        }
+        info_.methods.push_back(std::move(info));
+        return *this;
+    }
+
+    template <class R, class C, class P>
+    TypeBinder& Method(const std::string& name, R (C::*method)(P)) {
+        MethodInfo info{name, 1, {}, {}};
+        if constexpr (std::is_same_v<R, Routine>) {
+            info.startRoutine = [method](Component& c, const MethodArg& a) {
+                return (static_cast<T&>(c).*method)(ConvertArgument<P>(a));
+            };
+        } else {
+            info.call = [method](Component& c, const MethodArg& a) {
+                (static_cast<T&>(c).*method)(ConvertArgument<P>(a));
+            };
+        }
+        info_.methods.push_back(std::move(info));
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+template <class T>
+concept BindableComponent = requires(TypeBinder<T>& binder) { T::Bind(binder); };
+
+/// Builds the registry entry of T (its name, base, factory, fields and methods).
+template <class T>
+const TypeInfo& RegisterComponentType(const std::string& name) {
+    TypeInfo& info = TypeRegistry::Instance().Add(name);
+    info.base = &T::Base::StaticType();
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+        info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    }
+    if constexpr (BindableComponent<T>) {
+        TypeBinder<T> binder(info);
+        T::Bind(binder);
+    }
+    return info;
+}
+
+}  // namespace platform
+
+/// In the class's source file (inside its namespace): defines its registry entry and registers it
+/// when the library loads.
+#define CURVED_REGISTER_COMPONENT(Type)                                                           \
+    const ::platform::TypeInfo& Type::StaticType() {                                              \
+        static const ::platform::TypeInfo& info = ::platform::RegisterComponentType<Type>(#Type); \
+        return info;                                                                              \
+    }                                                                                             \
+    namespace {                                                                                   \
+    [[maybe_unused]] const bool curved_registered_##Type = (Type::StaticType(), true);            \
+    }

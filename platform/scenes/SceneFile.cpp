@@ -1,0 +1,255 @@
+#include "platform/scenes/SceneFile.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+/// Reading state of one file: ids, deferred reference fixups and where the reader is.
+class FileReader final : public ReadContext {
+public:
+    FileReader(std::string label, Scene& scene, TemplateLibrary& templates)
+        : label_(std::move(label)), scene_(scene), templates_(templates) {}
+
+    [[noreturn]] void Fail(const std::string& problem) override { throw SceneFileError(Where() + problem); }
+
+    void Defer(std::function<void()> fixup) override {
+        fixups_.push_back({objectLabel_, component_, field_, std::move(fixup)});
+    }
+
+    GameObject* FindById(const std::string& id) override {
+        const auto it = ids_.find(id);
+        return it == ids_.end() ? nullptr : it->second;
+    }
+
+    GameObject* LoadTemplate(const std::string& relativePath) override {
+        try {
+            return templates_.Load(relativePath);
+        } catch (const SceneFileError& e) {
+            Fail(std::string("template could not be loaded: ") + e.what());
+        }
+    }
+
+    std::filesystem::path ContentPath(const std::string& relativePath) override {
+        return templates_.contentRoot() / relativePath;
+    }
+
+    void BuildAll(const json& data) {
+        if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
+            Fail("expected {\"objects\": [...]}");
+        }
+        for (const auto& [key, value] : data.items()) {
+            if (key != "objects" && key != "name") Fail("unknown key '" + key + "' at the top of the file");
+        }
+        for (const auto& object : data["objects"]) BuildObject(object, nullptr);
+        RunFixups();
+    }
+
+    GameObject* BuildSingle(const json& data) {
+        GameObject* root = BuildObject(data, nullptr);
+        RunFixups();
+        return root;
+    }
+
+private:
+    struct Fixup {
+        std::string object, component, field;
+        std::function<void()> run;
+    };
+
+    std::string Where() const {
+        std::string where = label_ + ": ";
+        if (!objectLabel_.empty()) where += "object " + objectLabel_ + ": ";
+        if (!component_.empty()) where += "component '" + component_ + "': ";
+        if (!field_.empty()) where += "field '" + field_ + "': ";
+        return where;
+    }
+
+    void RunFixups() {
+        // Fixups may add fixups (nested records): index loop.
+        for (size_t i = 0; i < fixups_.size(); ++i) {
+            objectLabel_ = fixups_[i].object;
+            component_ = fixups_[i].component;
+            field_ = fixups_[i].field;
+            auto run = fixups_[i].run;
+            run();
+        }
+        fixups_.clear();
+        objectLabel_.clear();
+        component_.clear();
+        field_.clear();
+    }
+
+    GameObject* BuildObject(const json& data, Transform* parent) {
+        static const std::set<std::string> keys{"id", "name", "tag", "layer", "active", "position", "rotation",
+                                                "euler", "scale", "components", "children", "template"};
+        const std::string outerObject = objectLabel_;
+        if (!data.is_object()) Fail("an object entry must be a JSON object, found " + data.dump());
+        const std::string name = data.value("name", std::string("GameObject"));
+        objectLabel_ = "'" + name + "'";
+        for (const auto& [key, value] : data.items()) {
+            if (!keys.count(key)) Fail("unknown key '" + key + "'");
+        }
+        GameObject* object = nullptr;
+        if (data.contains("template")) {
+            if (!data["template"].is_string()) Fail("template path must be text");
+            GameObject* original = LoadTemplate(data["template"].get<std::string>());
+            object = GameObject::CopyInto(original, scene_);
+            if (data.contains("name")) object->name = name;
+        } else {
+            object = scene_.CreateObject(name);
+        }
+        if (data.contains("id")) {
+            if (!data["id"].is_string()) Fail("id must be text");
+            const std::string id = data["id"].get<std::string>();
+            if (!ids_.emplace(id, object).second) Fail("id '" + id + "' is used twice");
+            objectLabel_ = "'" + name + "' (id '" + id + "')";
+        }
+        if (parent) object->transform()->SetParent(parent, false);
+        ReadObjectSettings(data, *object);
+        if (data.contains("components")) {
+            if (!data["components"].is_array()) Fail("components must be an array");
+            for (const auto& component : data["components"]) BuildComponent(component, *object);
+        }
+        if (data.contains("children")) {
+            if (!data["children"].is_array()) Fail("children must be an array");
+            const std::string self = objectLabel_;
+            for (const auto& child : data["children"]) {
+                BuildObject(child, object->transform());
+                objectLabel_ = self;
+            }
+        }
+        objectLabel_ = outerObject;
+        return object;
+    }
+
+    template <class T>
+    void ReadKey(const json& data, const char* key, T& value) {
+        if (!data.contains(key)) return;
+        field_ = key;
+        ReadField(data[key], value, *this);
+        field_.clear();
+    }
+
+    void ReadObjectSettings(const json& data, GameObject& object) {
+        ReadKey(data, "tag", object.tag);
+        ReadKey(data, "layer", object.layer);
+        bool active = object.activeSelf();
+        ReadKey(data, "active", active);
+        object.SetActive(active);
+        Transform& transform = *object.transform();
+        Vector3 position = transform.localPosition();
+        ReadKey(data, "position", position);
+        transform.SetLocalPosition(position);
+        Quaternion rotation = transform.localRotation();
+        ReadKey(data, "rotation", rotation);
+        if (data.contains("euler")) {
+            Vector3 euler;
+            ReadKey(data, "euler", euler);
+            rotation = Quaternion::Euler(euler);
+        }
+        transform.SetLocalRotation(rotation);
+        Vector3 scale = transform.localScale();
+        ReadKey(data, "scale", scale);
+        transform.SetLocalScale(scale);
+    }
+
+    void BuildComponent(const json& data, GameObject& object) {
+        if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
+            Fail("a component entry needs a \"type\", found " + data.dump());
+        }
+        const std::string typeName = data["type"].get<std::string>();
+        component_ = typeName;
+        for (const auto& [key, value] : data.items()) {
+            if (key != "type" && key != "fields" && key != "enabled") Fail("unknown key '" + key + "'");
+        }
+        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+        if (!type) Fail("unknown component type");
+        Component* component = nullptr;
+        if (type == &Transform::StaticType()) {
+            component = object.transform();
+        } else {
+            if (!type->create) Fail("this component type cannot be created from scene data");
+            component = object.AddComponent(*type);
+        }
+        if (data.contains("enabled")) {
+            auto* behaviour = dynamic_cast<Behaviour*>(component);
+            if (!behaviour || !data["enabled"].is_boolean()) Fail("\"enabled\" applies to behaviours and takes true or false");
+            behaviour->SetEnabled(data["enabled"].get<bool>());
+        }
+        if (data.contains("fields")) {
+            if (!data["fields"].is_object()) Fail("fields must be an object");
+            for (const auto& [key, value] : data["fields"].items()) {
+                field_ = key;
+                const FieldInfo* field = type->FindField(key);
+                if (!field) Fail("unknown field");
+                field->read(value, *component, *this);
+            }
+            field_.clear();
+        }
+        component_.clear();
+    }
+
+    std::string label_;
+    Scene& scene_;
+    TemplateLibrary& templates_;
+    std::unordered_map<std::string, GameObject*> ids_;
+    std::vector<Fixup> fixups_;
+    std::string objectLabel_, component_, field_;
+};
+
+}  // namespace
+
+json ReadJsonFile(const std::filesystem::path& file, const std::string& label) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SceneFileError(label + ": cannot open the file");
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return json::parse(text.str());
+    } catch (const json::parse_error& e) {
+        throw SceneFileError(label + ": not valid JSON: " + e.what());
+    }
+}
+
+void BuildSceneObjects(const json& data, const std::string& label, Scene& scene, TemplateLibrary& templates) {
+    FileReader reader(label, scene, templates);
+    reader.BuildAll(data);
+}
+
+TemplateLibrary::TemplateLibrary(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
+
+TemplateLibrary::~TemplateLibrary() = default;
+
+GameObject* TemplateLibrary::Load(const std::string& relativePath) {
+    if (const auto it = templates_.find(relativePath); it != templates_.end()) {
+        return it->second->GetRootGameObjects().front();
+    }
+    if (loading_[relativePath]) throw SceneFileError(relativePath + ": template includes itself");
+    loading_[relativePath] = true;
+    struct Done {
+        std::map<std::string, bool>& flags;
+        std::string key;
+        ~Done() { flags.erase(key); }
+    } done{loading_, relativePath};
+    const json data = ReadJsonFile(contentRoot_ / relativePath, relativePath);
+    if (!data.is_object() || !data.contains("object")) throw SceneFileError(relativePath + ": expected {\"object\": {...}}");
+    auto store = std::make_unique<Scene>("template " + relativePath);
+    FileReader reader(relativePath, *store, *this);
+    reader.BuildSingle(data["object"]);
+    GameObject* root = store->GetRootGameObjects().front();
+    templates_.emplace(relativePath, std::move(store));
+    return root;
+}
+
+}  // namespace platform

@@ -1,0 +1,182 @@
+#include "platform/scenes/SceneManager.h"
+
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Engine.h"
+
+namespace platform {
+
+SceneManager::SceneManager(Engine& engine)
+    : engine_(engine), templates_(CURVED_CONTENT_DIR), active_(std::make_unique<Scene>("Untitled", -1)) {
+    active_->Activate();
+}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::SetContentRoot(std::filesystem::path root) { templates_.SetContentRoot(std::move(root)); }
+
+bool SceneManager::LoadBuildList(const std::filesystem::path& file) {
+    const std::filesystem::path path = file.empty() ? contentRoot() / "build.json" : file;
+    try {
+        buildList_ = BuildList::Read(path);
+        return true;
+    } catch (const std::exception& e) {
+        LogError(e.what());
+        return false;
+    }
+}
+
+const BuildEntry* SceneManager::Entry(int buildIndex) {
+    const BuildEntry* entry = buildList_.ByIndex(buildIndex);
+    if (!entry) {
+        LogError("Scene with build index " + std::to_string(buildIndex) + " is not in the build list (" +
+                 std::to_string(buildList_.size()) + " scenes)");
+    }
+    return entry;
+}
+
+std::unique_ptr<Scene> SceneManager::BuildFromData(const nlohmann::json& data, const std::string& label,
+                                                   const std::string& name, int buildIndex) {
+    auto scene = std::make_unique<Scene>(name, buildIndex);
+    scene->SetPath(label);
+    try {
+        BuildSceneObjects(data, label, *scene, templates_);
+    } catch (const SceneFileError& e) {
+        LogError(std::string("Scene refused: ") + e.what());
+        return nullptr;
+    }
+    return scene;
+}
+
+std::unique_ptr<Scene> SceneManager::Build(const BuildEntry& entry) {
+    try {
+        return BuildFromData(ReadJsonFile(contentRoot() / entry.file, entry.file), entry.file, entry.name, entry.index);
+    } catch (const SceneFileError& e) {
+        LogError(std::string("Scene refused: ") + e.what());
+        return nullptr;
+    }
+}
+
+bool SceneManager::LoadScene(int buildIndex) {
+    const BuildEntry* entry = Entry(buildIndex);
+    if (!entry) return false;
+    auto scene = Build(*entry);
+    if (!scene) return false;
+    pending_.push_back(std::move(scene));
+    return true;
+}
+
+bool SceneManager::LoadScene(const std::string& name) {
+    const BuildEntry* entry = buildList_.ByName(name);
+    if (!entry) {
+        LogError("Scene '" + name + "' is not in the build list");
+        return false;
+    }
+    return LoadScene(entry->index);
+}
+
+bool SceneManager::LoadSceneImmediately(int buildIndex) {
+    const BuildEntry* entry = Entry(buildIndex);
+    if (!entry) return false;
+    auto scene = Build(*entry);
+    if (!scene) return false;
+    Replace(std::move(scene));
+    return true;
+}
+
+bool SceneManager::LoadSceneImmediately(const std::string& name) {
+    const BuildEntry* entry = buildList_.ByName(name);
+    if (!entry) {
+        LogError("Scene '" + name + "' is not in the build list");
+        return false;
+    }
+    return LoadSceneImmediately(entry->index);
+}
+
+bool SceneManager::RunSceneData(const nlohmann::json& data, const std::string& label) {
+    auto scene = BuildFromData(data, label, label, -1);
+    if (!scene) return false;
+    Replace(std::move(scene));
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    auto operation = std::make_shared<AsyncOperation>();
+    const BuildEntry* entry = Entry(buildIndex);
+    if (!entry) {
+        operation->error_ = "build index " + std::to_string(buildIndex) + " is not in the build list";
+        operation->done_ = true;
+        return operation;
+    }
+    asyncLoads_.push_back({operation, *entry, 0, {}, nullptr});
+    return operation;
+}
+
+void SceneManager::UpdateAsyncLoads() {
+    // Reading and building are spread over two frames so the old scene and its progress bar keep
+    // running while the new one is prepared.
+    for (auto& load : asyncLoads_) {
+        if (load.stage == 0) {
+            try {
+                load.data = ReadJsonFile(contentRoot() / load.entry.file, load.entry.file);
+                load.operation->progress_ = 0.45f;
+                load.stage = 1;
+            } catch (const SceneFileError& e) {
+                LogError(std::string("Scene refused: ") + e.what());
+                load.operation->error_ = e.what();
+                load.stage = -1;
+            }
+        } else if (load.stage == 1) {
+            load.scene = BuildFromData(load.data, load.entry.file, load.entry.name, load.entry.index);
+            load.data = nullptr;
+            if (load.scene) {
+                load.operation->progress_ = 0.9f;
+                load.stage = 2;
+            } else {
+                load.operation->error_ = "scene file " + load.entry.file + " was refused";
+                load.stage = -1;
+            }
+        }
+        if (load.stage == -1) load.operation->done_ = true;
+    }
+    std::erase_if(asyncLoads_, [](const AsyncLoad& load) { return load.stage == -1; });
+}
+
+void SceneManager::ActivatePending() {
+    retired_.clear();
+    auto ready = std::move(pending_);
+    pending_.clear();
+    for (auto& scene : ready) Replace(std::move(scene));
+    for (auto it = asyncLoads_.begin(); it != asyncLoads_.end();) {
+        if (it->stage != 2) {
+            ++it;
+            continue;
+        }
+        auto operation = it->operation;
+        auto scene = std::move(it->scene);
+        it = asyncLoads_.erase(it);
+        Replace(std::move(scene));
+        operation->progress_ = 1.0f;
+        operation->done_ = true;
+    }
+}
+
+void SceneManager::Replace(std::unique_ptr<Scene> next) {
+    engine_.ForEachSystem([&](EngineSystem& system) { system.SceneWillUnload(*active_); });
+    active_->Shutdown();
+    retired_.push_back(std::move(active_));
+    active_ = std::move(next);
+    engine_.clock().levelLoadTime = engine_.clock().time;
+    active_->Activate();
+}
+
+void SceneManager::Shutdown() {
+    asyncLoads_.clear();
+    pending_.clear();
+    engine_.ForEachSystem([&](EngineSystem& system) { system.SceneWillUnload(*active_); });
+    active_->Shutdown();
+}
+
+SceneManager& Scenes() { return Engine::Current().scenes(); }
+
+}  // namespace platform

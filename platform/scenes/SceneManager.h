@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scenes/AsyncOperation.h"
+#include "platform/scenes/BuildList.h"
+#include "platform/scenes/SceneFile.h"
+
+namespace platform {
+
+class Engine;
+class Scene;
+
+/// Loads scenes by build index or name. A load replaces the whole active scene at the end of the
+/// frame in which it is ready, ending every component and routine of the old one. A scene file
+/// with an error is refused with one log line naming file, object and field; the game stays where
+/// it was.
+class SceneManager {
+public:
+    explicit SceneManager(Engine& engine);
+    ~SceneManager();
+
+    /// The content folder (scene, template and asset paths are relative to it).
+    void SetContentRoot(std::filesystem::path root);
+    const std::filesystem::path& contentRoot() const { return templates_.contentRoot(); }
+    /// Reads content/build.json (or the given file); false and one log line when it cannot.
+    bool LoadBuildList(const std::filesystem::path& file = {});
+    void SetBuildList(BuildList list) { buildList_ = std::move(list); }
+    const BuildList& buildList() const { return buildList_; }
+    int sceneCountInBuildSettings() const { return buildList_.size(); }
+
+    Scene& GetActiveScene() { return *active_; }
+    TemplateLibrary& templates() { return templates_; }
+
+    /// Reads and builds the scene now; it replaces the active scene at the end of this frame.
+    bool LoadScene(int buildIndex);
+    bool LoadScene(const std::string& name);
+    /// Replaces the active scene at once (start-up, tools and tests).
+    bool LoadSceneImmediately(int buildIndex);
+    bool LoadSceneImmediately(const std::string& name);
+    /// Reads and builds over the next frames while the old scene keeps running.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    /// Runs scene data that is not in the build list (tools and tests): replaces the active scene now.
+    bool RunSceneData(const nlohmann::json& data, const std::string& label);
+
+    /// Frame loop hooks.
+    void UpdateAsyncLoads();
+    void ActivatePending();
+    void Shutdown();
+
+private:
+    struct AsyncLoad {
+        std::shared_ptr<AsyncOperation> operation;
+        BuildEntry entry;
+        int stage = 0;
+        nlohmann::json data;
+        std::unique_ptr<Scene> scene;
+    };
+
+    std::unique_ptr<Scene> Build(const BuildEntry& entry);
+    std::unique_ptr<Scene> BuildFromData(const nlohmann::json& data, const std::string& label, const std::string& name,
+                                         int buildIndex);
+    const BuildEntry* Entry(int buildIndex);
+    void Replace(std::unique_ptr<Scene> next);
+
+    Engine& engine_;
+    TemplateLibrary templates_;
+    BuildList buildList_;
+    std::unique_ptr<Scene> active_;
+    // Replaced scenes live on until the next activation pass: a callback of theirs may be running.
+    std::vector<std::unique_ptr<Scene>> retired_;
+    std::vector<std::unique_ptr<Scene>> pending_;
+    std::vector<AsyncLoad> asyncLoads_;
+    std::vector<std::pair<std::shared_ptr<AsyncOperation>, Scene*>> activating_;
+};
+
+/// The current engine's scene manager.
+SceneManager& Scenes();
+
+}  // namespace platform

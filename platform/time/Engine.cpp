@@ -1,0 +1,106 @@
+#include "platform/time/Engine.h"
+
+#include <stdexcept>
+
+#include "platform/scene/Scene.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace platform {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : options_(options) {
+    if (current) throw std::logic_error("only one engine may exist at a time");
+    current = this;
+    clock_.fixedDelta = options.fixedDeltaTime;
+    scheduler_ = std::make_unique<Scheduler>(clock_);
+    scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    scenes_->Shutdown();
+    scheduler_.reset();
+    systems_.clear();
+    scenes_.reset();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+Engine* Engine::TryCurrent() { return current; }
+
+Scene& Engine::activeScene() { return scenes_->GetActiveScene(); }
+
+bool Engine::ShouldRun(const Behaviour& behaviour) const { return options_.playing || behaviour.RunsInEditMode(); }
+
+void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& visit) {
+    // Index loop: a system may add another while being called.
+    for (size_t i = 0; i < systems_.size(); ++i) visit(*systems_[i].second);
+}
+
+template <class Callback>
+void Engine::ForEachRunning(Callback&& callback) {
+    Scene& scene = activeScene();
+    const auto& behaviours = scene.behaviours();
+    // Behaviours added during the pass wait for the next one; destroyed ones read as null.
+    const size_t count = behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours[i];
+        if (!behaviour || !behaviour->enabled_ || !behaviour->started_) continue;
+        if (!behaviour->gameObject()->activeInHierarchy() || !ShouldRun(*behaviour)) continue;
+        callback(*behaviour);
+    }
+}
+
+void Engine::StartNewBehaviours() {
+    Scene& scene = activeScene();
+    for (size_t i = 0; i < scene.behaviours().size(); ++i) {
+        Behaviour* behaviour = scene.behaviours()[i];
+        if (!behaviour || behaviour->started_ || !behaviour->isActiveAndEnabled() || !ShouldRun(*behaviour)) continue;
+        if (!behaviour->enableNotified_) continue;  // not yet awake in this scene
+        behaviour->started_ = true;
+        behaviour->Start();
+    }
+}
+
+void Engine::RunFixedSteps(float deltaTime) {
+    fixedAccumulator_ += std::min(deltaTime, clock_.maximumDelta);
+    // A small tolerance keeps 0.02 s steps from slipping a frame through float rounding.
+    while (fixedAccumulator_ + 1e-7 >= clock_.fixedDelta) {
+        fixedAccumulator_ -= clock_.fixedDelta;
+        clock_.inFixedStep = true;
+        clock_.fixedTime += clock_.fixedDelta;
+        ++clock_.fixedStepCount;
+        StartNewBehaviours();
+        ForEachRunning([](Behaviour& b) { b.FixedUpdate(); });
+        scheduler_->ResumeFixedStepWaits();
+        ForEachSystem([&](EngineSystem& s) { s.FixedStep(clock_.fixedDelta); });
+        clock_.inFixedStep = false;
+    }
+}
+
+void Engine::Frame(float deltaTime) {
+    ++clock_.frameCount;
+    clock_.frameDelta = deltaTime;
+    clock_.time += deltaTime;
+    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(deltaTime); });
+    StartNewBehaviours();
+    if (options_.playing) RunFixedSteps(deltaTime);
+    StartNewBehaviours();
+    ForEachRunning([](Behaviour& b) { b.Update(); });
+    scheduler_->ResumeFrameWaits();
+    scheduler_->RunDueInvokes();
+    scenes_->UpdateAsyncLoads();
+    ForEachRunning([](Behaviour& b) { b.LateUpdate(); });
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
+    activeScene().FlushDestroyed();
+    scenes_->ActivatePending();
+    scheduler_->Prune();
+    ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
+}
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/time/EngineSystem.h"
+#include "platform/time/Scheduler.h"
+#include "platform/time/Time.h"
+
+namespace platform {
+
+class Scene;
+class SceneManager;
+
+struct EngineOptions {
+    /// Play mode runs every component and physics; edit mode only components that run while
+    /// editing, and no physics.
+    bool playing = true;
+    float fixedDeltaTime = 0.02f;
+};
+
+/// The frame loop and the owner of the clock, the scheduler, the scenes and the systems.
+/// One engine exists at a time; game code reaches it through Engine::Current().
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    /// One frame, in order: systems' BeginFrame; Start of new behaviours; physics steps
+    /// (FixedUpdate, fixed-step routines, physics, contacts); Update; frame and seconds routines;
+    /// delayed calls; scene-load progress; LateUpdate; rendering; deferred destroys and scene
+    /// activation; systems' EndFrame.
+    void Frame(float deltaTime);
+
+    bool isPlaying() const { return options_.playing; }
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    SceneManager& scenes() { return *scenes_; }
+    Scene& activeScene();
+
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& [type, system] : systems_) {
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(system.get());
+        }
+        return nullptr;
+    }
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        systems_.emplace_back(std::type_index(typeid(T)), std::move(system));
+        return ref;
+    }
+    template <class T>
+    T& GetOrAddSystem() {
+        if (T* existing = GetSystem<T>()) return *existing;
+        return AddSystem<T>();
+    }
+    void ForEachSystem(const std::function<void(EngineSystem&)>& visit);
+
+    /// Whether the engine calls this behaviour now (play mode, or a class that runs while editing).
+    bool ShouldRun(const Behaviour& behaviour) const;
+
+private:
+    void StartNewBehaviours();
+    void RunFixedSteps(float deltaTime);
+    template <class Callback>
+    void ForEachRunning(Callback&& callback);
+
+    EngineOptions options_;
+    Clock clock_;
+    double fixedAccumulator_ = 0.0;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+};
+
+}  // namespace platform

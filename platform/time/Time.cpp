@@ -1,0 +1,27 @@
+#include "platform/time/Time.h"
+
+#include "platform/time/Engine.h"
+
+namespace platform {
+
+float Time::deltaTime() {
+    const Clock& clock = Engine::Current().clock();
+    return clock.inFixedStep ? clock.fixedDelta : clock.frameDelta;
+}
+float Time::fixedDeltaTime() { return Engine::Current().clock().fixedDelta; }
+void Time::SetFixedDeltaTime(float seconds) { Engine::Current().clock().fixedDelta = seconds; }
+float Time::time() {
+    const Clock& clock = Engine::Current().clock();
+    return static_cast<float>(clock.inFixedStep ? clock.fixedTime : clock.time);
+}
+float Time::timeSinceLevelLoad() {
+    const Clock& clock = Engine::Current().clock();
+    return static_cast<float>(clock.time - clock.levelLoadTime);
+}
+int64_t Time::frameCount() { return Engine::Current().clock().frameCount; }
+
+int Application::targetFrameRate() { return Engine::Current().clock().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { Engine::Current().clock().targetFrameRate = framesPerSecond; }
+bool Application::isPlaying() { return Engine::Current().isPlaying(); }
+
+}  // namespace platform
