@@ -1,0 +1,245 @@
+#include "platform/prefs/PreferenceStore.h"
+
+#include "platform/log/Log.h"
+#include "platform/prefs/SetAside.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks files written by this store, so a database of some other program is never mistaken for
+// ours ("CRPF").
+constexpr int32_t kApplicationId = 0x43525046;
+
+constexpr const char* kCreateSchema =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
+    "PRAGMA application_id = 1129467974;";
+static_assert(kApplicationId == 1129467974);
+
+constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+
+enum class Fault {
+    None,
+    Damaged,      // the file is there but is not a usable store of ours: set it aside
+    Unavailable,  // nothing wrong with the file itself (missing folder, locked, disk error): leave it
+};
+
+struct Connection {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    Fault fault = Fault::None;
+    std::string reason;
+
+    void Fail(Fault kind, std::string why) {
+        sqlite3_finalize(select);
+        sqlite3_finalize(upsert);
+        sqlite3_close_v2(db);
+        *this = Connection{nullptr, nullptr, nullptr, kind, std::move(why)};
+    }
+};
+
+Fault FaultOf(int code, bool fileExists) {
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+        return Fault::Damaged;
+    case SQLITE_CANTOPEN:
+        return fileExists ? Fault::Damaged : Fault::Unavailable;
+    default:
+        return Fault::Unavailable;
+    }
+}
+
+bool Exec(Connection& c, const char* sql, bool fileExists) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(c.db, sql, nullptr, nullptr, &message);
+    if (rc == SQLITE_OK) return true;
+    std::string why = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    c.Fail(FaultOf(rc, fileExists), std::move(why));
+    return false;
+}
+
+/// Runs a one-row query; false (with the connection failed) when it cannot.
+bool QueryText(Connection& c, const char* sql, std::string& out, bool fileExists) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(c.db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(stmt, 0);
+        out = text ? reinterpret_cast<const char*>(text) : "";
+        sqlite3_finalize(stmt);
+        return true;
+    }
+    std::string why = sqlite3_errmsg(c.db);
+    sqlite3_finalize(stmt);
+    c.Fail(FaultOf(rc, fileExists), std::move(why));
+    return false;
+}
+
+/// Checks the file before anything is written to it, so a damaged file is set aside untouched.
+bool CheckOrCreateSchema(Connection& c, bool fileExists) {
+    std::string check;
+    if (!QueryText(c, "PRAGMA quick_check(1)", check, fileExists)) return false;
+    if (check != "ok") {
+        c.Fail(Fault::Damaged, "integrity check: " + check);
+        return false;
+    }
+    // The lock makes checking and creating one step if two launches race on a new file.
+    if (!Exec(c, "BEGIN IMMEDIATE", fileExists)) return false;
+    std::string applicationId;
+    std::string objectCount;
+    if (!QueryText(c, "PRAGMA application_id", applicationId, fileExists) ||
+        !QueryText(c, "SELECT count(*) FROM sqlite_schema", objectCount, fileExists)) {
+        return false;
+    }
+    if (applicationId == "0" && objectCount == "0") {
+        if (!Exec(c, kCreateSchema, fileExists)) return false;
+    } else if (applicationId != std::to_string(kApplicationId)) {
+        c.Fail(Fault::Damaged, "a database of another program");
+        return false;
+    }
+    return Exec(c, "COMMIT", fileExists);
+}
+
+bool Prepare(Connection& c, const char* sql, sqlite3_stmt*& stmt) {
+    if (sqlite3_prepare_v3(c.db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) == SQLITE_OK) return true;
+    // Our marker with a table we cannot use: the schema is not ours after all.
+    c.Fail(Fault::Damaged, std::string("unexpected schema: ") + sqlite3_errmsg(c.db));
+    return false;
+}
+
+Connection Connect(const std::string& name, bool fileExists) {
+    Connection c;
+    const int rc = sqlite3_open_v2(name.c_str(), &c.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        c.Fail(FaultOf(rc, fileExists), c.db ? sqlite3_errmsg(c.db) : sqlite3_errstr(rc));
+        return c;
+    }
+    // Another instance of the game may hold the write lock for a moment.
+    sqlite3_busy_timeout(c.db, 2000);
+    // FULL syncs the log on every commit: a SetInt that returned is on disk, even after power loss.
+    if (!Exec(c, "PRAGMA synchronous = FULL", fileExists) || !CheckOrCreateSchema(c, fileExists) ||
+        !Prepare(c, kSelect, c.select) || !Prepare(c, kUpsert, c.upsert)) {
+        return c;
+    }
+    // Write-ahead logging: one sync per commit instead of three. Where it is unsupported SQLite
+    // keeps its rollback journal, which is just as safe.
+    Exec(c, "PRAGMA journal_mode = WAL", fileExists);
+    return c;  // failed by Exec if even that went wrong
+}
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(sqlite3* db, sqlite3_stmt* select, sqlite3_stmt* upsert, fs::path file)
+    : db_(db), select_(select), upsert_(upsert), file_(std::move(file)) {}
+
+PreferenceStore::~PreferenceStore() {
+    sqlite3_finalize(select_);
+    sqlite3_finalize(upsert_);
+    sqlite3_close_v2(db_);
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
+    Connection c = Connect(":memory:", false);
+    if (c.fault != Fault::None) throw std::runtime_error("cannot create an in-memory preference store: " + c.reason);
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(c.db, c.select, c.upsert, {}));
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
+    const auto adopt = [&file](const Connection& c) {
+        return std::unique_ptr<PreferenceStore>(new PreferenceStore(c.db, c.select, c.upsert, file));
+    };
+    const std::string memoryOnly = "; keeping progress in memory only this run";
+
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    const fs::file_status status = fs::status(file, ignored);
+    const bool exists = fs::exists(status);
+    Connection c = exists && !fs::is_regular_file(status)
+                       ? Connection{nullptr, nullptr, nullptr, Fault::Damaged, "not a regular file"}
+                       : Connect(file.string(), exists);
+    if (c.fault == Fault::None) return adopt(c);
+    if (c.fault == Fault::Unavailable) {
+        LogError("Preference store " + Quoted(file) + " could not be opened (" + c.reason + ")" + memoryOnly);
+        return OpenInMemory();
+    }
+
+    const std::string unreadable = "Preference store " + Quoted(file) + " could not be read (" + c.reason + ")";
+    std::string moveError;
+    const fs::path aside = SetAside(file, moveError);
+    if (aside.empty()) {
+        LogError(unreadable + " nor moved aside (" + moveError + ")" + memoryOnly);
+        return OpenInMemory();
+    }
+    Connection fresh = Connect(file.string(), false);
+    if (fresh.fault != Fault::None) {
+        LogError(unreadable + "; moved it to " + Quoted(aside) + ", but a fresh store could not be created (" +
+                 fresh.reason + ")" + memoryOnly);
+        return OpenInMemory();
+    }
+    LogError(unreadable + "; moved it to " + Quoted(aside) + " and started a fresh store");
+    return adopt(fresh);
+}
+
+namespace {
+
+// An empty view may carry a null pointer, which SQLite would bind as NULL instead of "".
+void BindKey(sqlite3_stmt* stmt, std::string_view key) {
+    sqlite3_bind_text(stmt, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+bool PreferenceStore::Find(std::string_view key, int32_t& value) const {
+    BindKey(select_, key);
+    const int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) value = sqlite3_column_int(select_, 0);
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) ReportFailure("read", key);
+    return rc == SQLITE_ROW;
+}
+
+int32_t PreferenceStore::GetInt(std::string_view key) const {
+    int32_t value = 0;
+    return Find(key, value) ? value : 0;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    int32_t value = 0;
+    return Find(key, value);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int32_t value) {
+    BindKey(upsert_, key);
+    sqlite3_bind_int(upsert_, 2, value);
+    // Autocommit: the step returns only after the transaction is committed and synced.
+    const int rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    if (rc != SQLITE_DONE) ReportFailure("write", key);
+}
+
+void PreferenceStore::ReportFailure(std::string_view action, std::string_view key) const {
+    if (failureReported_) return;
+    failureReported_ = true;
+    const std::string where = file_.empty() ? std::string("in memory") : Quoted(file_);
+    LogError("Preference store " + where + " failed to " + std::string(action) + " key \"" + std::string(key) +
+             "\" (" + sqlite3_errmsg(db_) + "); later failures are not reported");
+}
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "tests/prefs/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKills = 100;
+constexpr int32_t kMaxWritesPerChild = 100000;
+
+std::string Key(int run, int32_t i) { return "run" + std::to_string(run) + ".key" + std::to_string(i); }
+
+// The child reports each write only after SetInt has returned, so every reported write must
+// survive the kill.
+[[noreturn]] void WriteUntilKilled(const fs::path& file, int run, int reportFd) {
+    auto store = PreferenceStore::Open(file);
+    for (int32_t i = 0; i < kMaxWritesPerChild; ++i) {
+        store->SetInt(Key(run, i), i);
+        if (write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(2);
+    }
+    _exit(0);
+}
+
+// Kills a writer child after `delay` and returns how many writes it had reported.
+int32_t RunAndKill(const fs::path& file, int run, std::chrono::microseconds delay) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        ADD_FAILURE() << "pipe failed";
+        return 0;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        WriteUntilKilled(file, run, fds[1]);
+    }
+    close(fds[1]);
+    if (child < 0) {  // never pass -1 to kill: that signals every process we may signal
+        ADD_FAILURE() << "fork failed";
+        close(fds[0]);
+        return 0;
+    }
+    usleep(static_cast<useconds_t>(delay.count()));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended on its own";
+
+    // Reports are 4-byte writes to a pipe, each one atomic, so the stream holds whole numbers.
+    int32_t reported = 0;
+    int32_t next = 0;
+    while (read(fds[0], &next, sizeof next) == static_cast<ssize_t>(sizeof next)) {
+        EXPECT_EQ(next, reported) << "reports arrive in order";
+        ++reported;
+    }
+    close(fds[0]);
+    return reported;
+}
+
+std::string IntegrityCheck(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string result = "cannot open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
+        result = sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                                                  : sqlite3_errmsg(db);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+TEST(KillDurability, EveryReturnedWriteSurvivesSigkill) {
+    TempFolder folder;
+    const fs::path file = folder / "prefs.sqlite";
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> delayMicros(500, 8000);
+    std::vector<int32_t> reportedByRun;
+    int runsKilledMidWrite = 0;
+
+    for (int run = 0; run < kKills; ++run) {
+        reportedByRun.push_back(RunAndKill(file, run, std::chrono::microseconds(delayMicros(random))));
+        if (reportedByRun.back() > 0) ++runsKilledMidWrite;
+
+        // The store may not exist yet when the first child died while creating it.
+        if (fs::exists(file)) {
+            ASSERT_EQ(IntegrityCheck(file), "ok") << "after kill " << run;
+        }
+        LogCapture log;
+        auto store = PreferenceStore::Open(file);
+        ASSERT_TRUE(log.lines.empty()) << "after kill " << run << ": " << log.lines.front().text;
+        // Every earlier run too: recovering from one kill must not lose what an earlier one kept.
+        for (int r = 0; r <= run; ++r) {
+            for (int32_t i = 0; i < reportedByRun[r]; ++i) {
+                ASSERT_EQ(store->GetInt(Key(r, i)), i) << "run " << r << " write " << i << ", checked after kill " << run;
+            }
+        }
+    }
+    // Guards the test itself: most kills must land while the child is writing, not before.
+    EXPECT_GE(runsKilledMidWrite, kKills / 2);
+}
+
+}  // namespace
+}  // namespace platform
