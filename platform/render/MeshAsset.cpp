@@ -1,0 +1,79 @@
+#include "platform/render/MeshAsset.h"
+
+#include <map>
+
+#include "platform/render/MeshPrimitives.h"
+#include "platform/scenes/SceneFile.h"
+
+namespace platform {
+namespace {
+
+template <class T, size_t N>
+std::vector<T> ReadChannel(const nlohmann::json& data, const char* key, ReadContext& context) {
+    std::vector<T> values;
+    if (!data.contains(key)) return values;
+    for (const auto& item : data[key]) {
+        const auto f = ReadFloats<N>(item, context);
+        if constexpr (N == 2) values.push_back({f[0], f[1]});
+        if constexpr (N == 3) values.push_back({f[0], f[1], f[2]});
+        if constexpr (N == 4) values.push_back({f[0], f[1], f[2], f[3]});
+    }
+    return values;
+}
+
+MeshPtr ReadMeshFile(const std::string& relative, ReadContext& context) {
+    nlohmann::json data;
+    try {
+        data = ReadJsonFile(context.ContentPath(relative), relative);
+    } catch (const SceneFileError& e) {
+        context.Fail(std::string("mesh file: ") + e.what());
+    }
+    auto mesh = std::make_shared<Mesh>(relative);
+    mesh->SetVertices(ReadChannel<Vector3, 3>(data, "vertices", context));
+    mesh->SetNormals(ReadChannel<Vector3, 3>(data, "normals", context));
+    mesh->SetTangents(ReadChannel<Vector4, 4>(data, "tangents", context));
+    mesh->SetUV(ReadChannel<Vector2, 2>(data, "uv", context));
+    std::vector<Color> colors;
+    for (const auto& c : ReadChannel<Vector4, 4>(data, "colors", context)) colors.push_back({c.x, c.y, c.z, c.w});
+    mesh->SetColors(std::move(colors));
+    std::vector<int> triangles;
+    if (data.contains("triangles")) {
+        if (!data["triangles"].is_array()) context.Fail(relative + ": triangles must be an array");
+        for (const auto& index : data["triangles"]) {
+            if (!index.is_number_integer()) context.Fail(relative + ": triangle indices must be whole numbers");
+            triangles.push_back(index.get<int>());
+        }
+    }
+    try {
+        mesh->SetTriangles(std::move(triangles));
+    } catch (const std::out_of_range& e) {
+        context.Fail(relative + ": " + e.what());
+    }
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+}  // namespace
+
+MeshPtr LoadMeshAsset(const std::string& name, ReadContext& context) {
+    static std::map<std::string, MeshPtr> cache;
+    if (const auto it = cache.find(name); it != cache.end()) return it->second;
+    MeshPtr mesh;
+    if (name == "builtin:cube") {
+        mesh = MeshPrimitives::Cube();
+    } else if (name == "builtin:sphere") {
+        mesh = MeshPrimitives::Sphere();
+    } else if (name == "builtin:quad") {
+        mesh = MeshPrimitives::Quad();
+    } else if (name == "builtin:plane") {
+        mesh = MeshPrimitives::Plane();
+    } else if (name.starts_with("builtin:")) {
+        context.Fail("unknown built-in mesh '" + name + "'");
+    } else {
+        mesh = ReadMeshFile(name, context);
+    }
+    cache.emplace(name, mesh);
+    return mesh;
+}
+
+}  // namespace platform

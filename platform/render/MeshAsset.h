@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/Mesh.h"
+#include "platform/scene/FieldCodec.h"
+
+namespace platform {
+
+/// A mesh named in scene data: "builtin:cube", "builtin:sphere", "builtin:quad", "builtin:plane",
+/// or a mesh file under content/ ({"vertices": [[x,y,z]...], "normals", "tangents", "uv",
+/// "colors", "triangles"}). Files are read once and shared.
+MeshPtr LoadMeshAsset(const std::string& name, ReadContext& context);
+
+template <>
+struct FieldCodec<MeshPtr> : PlainCodec {
+    static void Read(const nlohmann::json& data, MeshPtr& value, ReadContext& context) {
+        if (data.is_null()) {
+            value = nullptr;
+            return;
+        }
+        if (!data.is_string()) context.Fail("expected a mesh name or file, found " + data.dump());
+        value = LoadMeshAsset(data.get<std::string>(), context);
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/render/Mesh.h"
+
+namespace platform {
+
+/// Built-in shapes, centred on the origin, clockwise front faces (x right, y up, z forward).
+namespace MeshPrimitives {
+/// Unit cube from −0.5 to 0.5, 24 vertices (flat faces), with normals, tangents and uv.
+MeshPtr Cube();
+/// Sphere of radius 0.5 with `rings` × `segments` quads.
+MeshPtr Sphere(int rings = 12, int segments = 24);
+/// Unit quad in the xy plane facing −z (towards a default camera).
+MeshPtr Quad();
+/// Square in the xz plane facing up, `size` wide, `cells` × `cells` quads.
+MeshPtr Plane(float size = 10.0f, int cells = 10);
+}  // namespace MeshPrimitives
+
+}  // namespace platform
