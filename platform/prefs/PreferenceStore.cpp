@@ -137,7 +137,7 @@ Connection Connect(const std::string& name, bool fileExists) {
     // Write-ahead logging: one sync per commit instead of three. Where it is unsupported SQLite
     // keeps its rollback journal, which is just as safe.
     Exec(c, "PRAGMA journal_mode = WAL", fileExists);
-    return c;  // failed by Exec if even that went wrong
+    return c;  // marked failed by Exec if the pragma itself errored
 }
 
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
