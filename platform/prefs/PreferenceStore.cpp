@@ -215,11 +215,13 @@ bool PreferenceStore::Find(std::string_view key, int32_t& value) const {
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key) const {
+    if (const auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
     int32_t value = 0;
     return Find(key, value) ? value : 0;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
+    if (unsaved_.count(key) > 0) return true;
     int32_t value = 0;
     return Find(key, value);
 }
@@ -231,7 +233,12 @@ void PreferenceStore::SetInt(std::string_view key, int32_t value) {
     const int rc = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    if (rc != SQLITE_DONE) ReportFailure("write", key);
+    if (rc == SQLITE_DONE) {
+        if (const auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
+        return;
+    }
+    unsaved_.insert_or_assign(std::string(key), value);
+    ReportFailure("write", key);
 }
 
 void PreferenceStore::ReportFailure(std::string_view action, std::string_view key) const {

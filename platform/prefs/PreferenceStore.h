@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 struct sqlite3;
@@ -45,6 +47,8 @@ private:
     sqlite3_stmt* select_;
     sqlite3_stmt* upsert_;
     std::filesystem::path file_;
+    // Values whose write failed: later reads in this run still see them, as the game expects.
+    std::map<std::string, int32_t, std::less<>> unsaved_;
     // A failing disk would otherwise log on every frame's read; the first failure says it all.
     mutable bool failureReported_ = false;
 };

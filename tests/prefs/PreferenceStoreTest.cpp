@@ -3,6 +3,7 @@
 #include "tests/prefs/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <limits>
 #include <string>
@@ -91,6 +92,31 @@ TEST(PreferenceStore, KeysAreStoredVerbatim) {
     EXPECT_FALSE(store->HasKey("aXbYc"));
     EXPECT_FALSE(store->HasKey("k"));
     EXPECT_FALSE(store->HasKey("trailing space"));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(PreferenceStore, WriteThatCannotReachTheDiskIsStillReadBackInThisRun) {
+    TempFolder folder;
+    const auto file = folder / "prefs.sqlite";
+    auto store = PreferenceStore::Open(file);
+    store->SetInt("Total_Coin", 100);
+    // Another connection holds the file locked, so the next write fails after the busy wait.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    store->SetInt("Total_Coin", 350);
+    EXPECT_EQ(log.Count("failed to write"), 1);
+    EXPECT_EQ(store->GetInt("Total_Coin"), 350) << "the game reads its own write at once";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store->SetInt("Total_Coin", 400);
+    EXPECT_EQ(PreferenceStore::Open(file)->GetInt("Total_Coin"), 400) << "a later successful write reaches the disk";
 }
 
 }  // namespace
