@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/input/SdlInput.h"
+
 namespace platform {
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& error) {
@@ -42,6 +44,7 @@ bool Window::PollEvents() {
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event)) {
+        FeedSdlEvent(event);
         if (event.type == SDL_QUIT) open = false;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             width_ = event.window.data1;
