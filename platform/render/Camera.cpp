@@ -1,0 +1,82 @@
+#include "platform/render/Camera.h"
+
+#include <cmath>
+
+#include "platform/math/Mathf.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeBinder.h"
+#include "platform/time/Engine.h"
+
+namespace platform {
+
+template <>
+struct EnumNames<Camera::ClearFlags> {
+    static constexpr std::array names{"Skybox", "SolidColor", "Depth", "Nothing"};
+};
+
+CURVED_REGISTER_COMPONENT(Camera)
+
+void Camera::Bind(TypeBinder<Camera>& b) {
+    b.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("depth", &Camera::depth);
+}
+
+Camera* Camera::main() {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) return nullptr;
+    Camera* firstEnabled = nullptr;
+    for (Camera* camera : engine->activeScene().FindObjectsOfType<Camera>()) {
+        if (!camera->enabled()) continue;
+        if (camera->CompareTag("MainCamera")) return camera;
+        if (!firstEnabled) firstEnabled = camera;
+    }
+    return firstEnabled;
+}
+
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+
+Matrix4x4 Camera::projectionMatrix() const {
+    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
+Matrix4x4 Camera::cameraToWorldMatrix() const {
+    // Scale never reaches the view; the z flip turns our +z-forward into OpenGL's −z-forward.
+    return Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3{1, 1, -1});
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const { return cameraToWorldMatrix().inverse(); }
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
+    const Vector4 clip = projectionMatrix() * Vector4(view, 1.0f);
+    // Points behind the camera mirror through w; callers check z < 0 to tell them apart.
+    const float w = clip.w != 0.0f ? clip.w : 1e-6f;
+    return {(clip.x / w + 1.0f) * 0.5f, (clip.y / w + 1.0f) * 0.5f, -view.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 viewport = WorldToViewportPoint(world);
+    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()), viewport.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const float halfHeight = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float ndcX = screen.x / static_cast<float>(pixelWidth()) * 2.0f - 1.0f;
+    const float ndcY = screen.y / static_cast<float>(pixelHeight()) * 2.0f - 1.0f;
+    const Vector3 local{ndcX * halfHeight * aspect() * screen.z, ndcY * halfHeight * screen.z, screen.z};
+    return transform()->position() + transform()->rotation() * local;
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    const Vector3 onNear = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+    return Ray(onNear, Vector3::Normalize(onNear - transform()->position()));
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Gizmos.h"
+
+struct ImDrawData;
+
+namespace platform {
+
+class Camera;
+class Renderer;
+class OverlayContext;
+
+/// The OpenGL ES 3 side of the RenderSystem: buffers, textures, shaders and the draw calls of one
+/// frame. Needs a current GL context for its whole life.
+class GlRenderer {
+public:
+    /// Null, with `error` set, when the shaders cannot be built.
+    static std::unique_ptr<GlRenderer> Create(OverlayContext& overlay, std::string& error);
+    virtual ~GlRenderer() = default;
+
+    virtual void BeginFrame() = 0;
+    /// The world as one camera sees it; the first camera of a frame always clears.
+    virtual void DrawCamera(const Camera& camera, const std::vector<Renderer*>& visible,
+                            const std::vector<GizmoShape>& gizmos, bool firstCamera) = 0;
+    virtual void DrawOverlay(ImDrawData* drawData) = 0;
+    virtual int drawCalls() const = 0;
+};
+
+}  // namespace platform

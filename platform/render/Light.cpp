@@ -1,0 +1,21 @@
+#include "platform/render/Light.h"
+
+#include "platform/scene/TypeBinder.h"
+
+namespace platform {
+
+template <>
+struct EnumNames<Light::Type> {
+    static constexpr std::array names{"Directional", "Point"};
+};
+
+CURVED_REGISTER_COMPONENT(Light)
+
+void Light::Bind(TypeBinder<Light>& b) {
+    b.Field("type", &Light::type)
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range);
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/render/Material.h"
+
+#include <map>
+
+#include "platform/scenes/SceneFile.h"
+
+namespace platform {
+namespace {
+
+MaterialPtr ReadInline(const nlohmann::json& data, ReadContext& context) {
+    auto material = std::make_shared<Material>();
+    for (const auto& [key, value] : data.items()) {
+        if (key == "color") {
+            ReadField(value, material->color, context);
+        } else if (key == "name") {
+            ReadField(value, material->name, context);
+        } else if (key == "transparent") {
+            bool transparent = false;
+            ReadField(value, transparent, context);
+            material->mode = transparent ? Material::Mode::VertexColorTransparent : Material::Mode::Opaque;
+        } else if (key == "texture") {
+            std::string relative;
+            ReadField(value, relative, context);
+            std::string error;
+            material->mainTexture = Texture::Load(context.ContentPath(relative).string(), error);
+            if (!material->mainTexture) context.Fail("material texture: " + error);
+        } else {
+            context.Fail("unknown material key '" + key + "'");
+        }
+    }
+    return material;
+}
+
+}  // namespace
+
+MaterialPtr ReadMaterial(const nlohmann::json& data, ReadContext& context) {
+    if (data.is_object()) return ReadInline(data, context);
+    if (!data.is_string()) context.Fail("expected a material object or file name, found " + data.dump());
+    static std::map<std::string, MaterialPtr> cache;
+    const std::string relative = data.get<std::string>();
+    if (const auto it = cache.find(relative); it != cache.end()) return it->second;
+    nlohmann::json file;
+    try {
+        file = ReadJsonFile(context.ContentPath(relative), relative);
+    } catch (const SceneFileError& e) {
+        context.Fail(std::string("material file: ") + e.what());
+    }
+    if (!file.is_object()) context.Fail(relative + ": a material file holds one object");
+    MaterialPtr material = ReadInline(file, context);
+    if (material->name.empty()) material->name = relative;
+    cache.emplace(relative, material);
+    return material;
+}
+
+}  // namespace platform

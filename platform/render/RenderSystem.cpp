@@ -1,0 +1,98 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/render/Camera.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Gizmos.h"
+#include "platform/render/Overlay.h"
+#include "platform/render/OverlayContext.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/ViewFrustum.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Engine.h"
+
+namespace platform {
+namespace {
+
+bool Runs(const Behaviour& behaviour) {
+    return behaviour.isActiveAndEnabled() && Engine::Current().ShouldRun(behaviour);
+}
+
+template <class Callback>
+void ForEachRunningOn(GameObject& object, Callback&& callback) {
+    for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
+        if (Runs(*behaviour)) callback(*behaviour);
+    }
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() : overlay_(std::make_unique<OverlayContext>()) {}
+
+RenderSystem::~RenderSystem() = default;
+
+bool RenderSystem::AttachGraphics(std::string& error) {
+    gl_ = GlRenderer::Create(*overlay_, error);
+    return gl_ != nullptr;
+}
+
+int RenderSystem::drawCalls() const { return gl_ ? gl_->drawCalls() : 0; }
+
+void RenderSystem::SceneWillUnload(Scene&) { passes_.clear(); }
+
+void RenderSystem::Render() {
+    Scene& scene = Engine::Current().activeScene();
+    passes_.clear();
+    if (gl_) gl_->BeginFrame();
+
+    std::vector<Camera*> cameras;
+    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
+        if (camera->enabled()) cameras.push_back(camera);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    std::vector<GizmoShape> gizmos;
+    if (showGizmos) {
+        for (Behaviour* behaviour : scene.behaviours()) {
+            if (behaviour && Runs(*behaviour)) behaviour->OnDrawGizmos();
+        }
+        gizmos = Gizmos::TakeRecorded();
+    }
+
+    passes_.resize(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        RunCamera(*cameras[i], passes_[i]);
+        if (gl_) gl_->DrawCamera(*cameras[i], passes_[i].visible, gizmos, i == 0);
+    }
+    RunOverlay();
+}
+
+void RenderSystem::RunCamera(Camera& camera, CameraPass& pass) {
+    pass.camera = &camera;
+    GameObject& object = *camera.gameObject();
+    ForEachRunningOn(object, [](Behaviour& behaviour) { behaviour.OnPreCull(); });
+
+    pass.cullFieldOfView = camera.fieldOfView;
+    const ViewFrustum frustum(camera);
+    for (Renderer* renderer : Engine::Current().activeScene().FindObjectsOfType<Renderer>()) {
+        if (renderer->isVisible() && frustum.Intersects(renderer->worldBounds())) pass.visible.push_back(renderer);
+    }
+
+    ForEachRunningOn(object, [](Behaviour& behaviour) { behaviour.OnPreRender(); });
+    pass.drawFieldOfView = camera.fieldOfView;
+}
+
+void RenderSystem::RunOverlay() {
+    overlay_->BeginFrame(Screen::width(), Screen::height(), Time::deltaTime());
+    Overlay::RunPasses();
+    for (Behaviour* behaviour : Engine::Current().activeScene().behaviours()) {
+        if (behaviour && Runs(*behaviour)) behaviour->OnGUI();
+    }
+    ImDrawData* drawData = overlay_->EndFrame();
+    if (gl_) gl_->DrawOverlay(drawData);
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/time/EngineSystem.h"
+
+namespace platform {
+
+class Camera;
+class Renderer;
+class GlRenderer;
+class OverlayContext;
+
+/// Draws the scene once per frame, at the engine's Render point. For each enabled camera, in
+/// ascending depth: OnPreCull on the behaviours of the camera's object, culling (with the field of
+/// view at that moment), OnPreRender on those behaviours, drawing. Then the overlay (Overlay.h):
+/// overlay passes and OnGUI. Without graphics attached (headless) every step runs except the GL
+/// calls, so tests see the same callbacks and culling results.
+class RenderSystem final : public EngineSystem {
+public:
+    /// What one camera did in the last frame.
+    struct CameraPass {
+        Camera* camera = nullptr;
+        float cullFieldOfView = 0.0f;
+        float drawFieldOfView = 0.0f;
+        /// The renderers that passed culling, in scene order.
+        std::vector<Renderer*> visible;
+    };
+
+    RenderSystem();
+    ~RenderSystem() override;
+
+    /// Starts drawing through the OpenGL ES 3 context current on this thread. False, with `error`
+    /// set, if the shaders cannot be built.
+    bool AttachGraphics(std::string& error);
+    bool drawing() const { return gl_ != nullptr; }
+
+    /// Debug view: OnDrawGizmos is called and the recorded guide shapes are drawn.
+    bool showGizmos = false;
+
+    void Render() override;
+    void SceneWillUnload(Scene& scene) override;
+
+    const std::vector<CameraPass>& lastFrame() const { return passes_; }
+    /// GL draw calls issued in the last frame (0 headless).
+    int drawCalls() const;
+
+private:
+    void RunCamera(Camera& camera, CameraPass& pass);
+    void RunOverlay();
+
+    std::unique_ptr<OverlayContext> overlay_;
+    std::unique_ptr<GlRenderer> gl_;
+    std::vector<CameraPass> passes_;
+};
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace platform {
+
+/// The size of the drawing surface in pixels. Headless runs keep the default 1280×720; the window
+/// sets it when it opens and when it is resized.
+namespace Screen {
+int width();
+int height();
+void SetSize(int width, int height);
+}  // namespace Screen
+
+}  // namespace platform

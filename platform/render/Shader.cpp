@@ -1,0 +1,22 @@
+#include "platform/render/Shader.h"
+
+#include <unordered_map>
+
+namespace platform::Shader {
+namespace {
+std::unordered_map<std::string, float>& Globals() {
+    static std::unordered_map<std::string, float> values;
+    return values;
+}
+}  // namespace
+
+void SetGlobalFloat(const std::string& name, float value) { Globals()[name] = value; }
+
+float GetGlobalFloat(const std::string& name) {
+    const auto it = Globals().find(name);
+    return it == Globals().end() ? 0.0f : it->second;
+}
+
+void ClearGlobals() { Globals().clear(); }
+
+}  // namespace platform::Shader

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// Values every shader can read, set by name. World shaders read "_CurvatureX", "_CurvatureY" and
+/// "_Dist" to bend the far geometry (see WorldShaderSource.h); a value never set reads 0.
+namespace Shader {
+void SetGlobalFloat(const std::string& name, float value);
+float GetGlobalFloat(const std::string& name);
+/// Forgets every global value (scene tests start from zero).
+void ClearGlobals();
+}  // namespace Shader
+
+}  // namespace platform
