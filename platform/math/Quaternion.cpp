@@ -55,14 +55,14 @@ Vector3 Quaternion::eulerAngles() const {
     const float m00 = 1.0f - 2.0f * (y * y + z * z);
     const float m20 = 2.0f * (x * z - w * y);
     const float sinX = std::clamp(-m12, -1.0f, 1.0f);
-    float ex, ey, ez;
+    // atan2 rather than asin: asin loses about 0.03 degrees of pitch near straight up or down.
+    const float ex = std::atan2(sinX, std::hypot(m02, m22));
+    float ey, ez;
     if (std::fabs(sinX) > 0.99999f) {
         // Looking straight up or down: yaw and roll share one axis; put it all in yaw.
-        ex = std::asin(sinX);
         ey = std::atan2(-m20, m00);
         ez = 0.0f;
     } else {
-        ex = std::asin(sinX);
         ey = std::atan2(m02, m22);
         ez = std::atan2(m10, m11);
     }
