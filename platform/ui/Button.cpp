@@ -1,0 +1,15 @@
+#include "platform/ui/Button.h"
+
+#include "platform/scene/TypeBinder.h"
+
+namespace platform {
+
+CURVED_REGISTER_COMPONENT(Button)
+
+void Button::Bind(TypeBinder<Button>& b) { b.Field("interactable", &Button::interactable).Field("onClick", &Button::onClick); }
+
+void Button::OnPointerClick(const PointerEventData&) {
+    if (interactable) InvokeAll(onClick);
+}
+
+}  // namespace platform

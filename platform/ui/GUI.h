@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/math/Color.h"
+
+namespace platform {
+
+/// A rectangle of the immediate-mode GUI: pixels from the top-left corner, y downward.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+struct GUIStyle {
+    int fontSize = 14;
+    Color textColor = Color::white();
+};
+
+/// The styles GUI calls use when none is given.
+struct GUISkin {
+    GUIStyle label;
+    GUIStyle box;
+    Color boxColor{0.0f, 0.0f, 0.0f, 0.5f};
+};
+
+/// Immediate-mode drawing for OnGUI: each call draws once, in this frame's overlay.
+/// Calls outside the overlay frame draw nothing.
+namespace GUI {
+
+GUISkin& skin();
+/// A translucent panel with its text centred at the top.
+void Box(const Rect& rect, const std::string& text);
+/// Text starting at the rectangle's top-left corner, wrapped to its width.
+void Label(const Rect& rect, const std::string& text);
+void Label(const Rect& rect, const std::string& text, const GUIStyle& style);
+
+}  // namespace GUI
+
+}  // namespace platform

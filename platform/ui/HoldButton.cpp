@@ -1,0 +1,21 @@
+#include "platform/ui/HoldButton.h"
+
+#include "platform/scene/TypeBinder.h"
+
+namespace platform {
+
+CURVED_REGISTER_COMPONENT(HoldButton)
+
+void HoldButton::Bind(TypeBinder<HoldButton>& b) { b.Field("onPressed", &HoldButton::onPressed).Field("onReleased", &HoldButton::onReleased); }
+
+// A second finger on a held button changes nothing; the control is released with the last finger.
+void HoldButton::OnPointerDown(const PointerEventData&) {
+    if (heldPointers_++ == 0) InvokeAll(onPressed);
+}
+
+void HoldButton::OnPointerUp(const PointerEventData&) {
+    if (heldPointers_ == 0) return;
+    if (--heldPointers_ == 0) InvokeAll(onReleased);
+}
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#include "platform/ui/Image.h"
+
+#include "platform/scene/TypeBinder.h"
+#include "platform/ui/OverlayDrawing.h"
+#include "platform/ui/UIRect.h"
+
+namespace platform {
+
+CURVED_REGISTER_COMPONENT(Image)
+
+void Image::Bind(TypeBinder<Image>& b) { b.Field("sprite", &Image::sprite); }
+
+void Image::Draw(ImDrawList& list) const { OverlayDrawing::FillQuad(list, rect()->ScreenCorners(), color); }
+
+}  // namespace platform

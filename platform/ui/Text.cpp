@@ -1,0 +1,36 @@
+#include "platform/ui/Text.h"
+
+#include <cfloat>
+
+#include "platform/render/Overlay.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/TypeBinder.h"
+#include "platform/ui/OverlayDrawing.h"
+#include "platform/ui/UIRect.h"
+
+namespace platform {
+
+CURVED_REGISTER_COMPONENT(Text)
+
+void Text::Bind(TypeBinder<Text>& b) {
+    b.Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("alignment", &Text::alignment);
+}
+
+void Text::Draw(ImDrawList& list) const {
+    ImFont* font = Overlay::font();
+    if (!font || text.empty()) return;
+    const UIRect& area = *rect();
+    const Vector3 scale = transform()->lossyScale();
+    const float pixels = static_cast<float>(fontSize) * scale.y;
+    const ImVec2 extent = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, text.c_str());
+    // Text is laid out upright in the rectangle's screen bounds; turning glyphs is not needed by any screen.
+    const Vector2 center = area.ScreenCenter();
+    const float halfWidth = area.size.x * scale.x * 0.5f;
+    float left = center.x - extent.x * 0.5f;
+    if (alignment == TextAlignment::Left) left = center.x - halfWidth;
+    if (alignment == TextAlignment::Right) left = center.x + halfWidth - extent.x;
+    const float top = center.y + extent.y * 0.5f;
+    list.AddText(font, pixels, OverlayDrawing::ToImGui({left, top}), OverlayDrawing::ToImColor(color), text.c_str());
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/scene/FieldCodec.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+enum class TextAlignment { Left, Center, Right };
+
+template <>
+struct EnumNames<TextAlignment> {
+    static constexpr std::array names{"Left", "Center", "Right"};
+};
+
+/// A line of text in the UI, vertically centred in its rectangle. Labels do not catch
+/// pointers unless `raycastTarget` is set, so a caption never blocks the button it sits on.
+class Text final : public Graphic {
+    CURVED_COMPONENT(Text, Graphic)
+    static void Bind(TypeBinder<Text>& b);
+
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    int fontSize = 14;
+    TextAlignment alignment = TextAlignment::Center;
+
+    void Draw(ImDrawList& list) const override;
+};
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/ui/UISystem.h"
+
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Overlay.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "platform/time/Engine.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/UIRect.h"
+
+namespace platform {
+namespace {
+
+template <class Handler>
+bool HasHandler(const GameObject& object) {
+    for (Component* component : object.GetComponents<Component>()) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        if (dynamic_cast<Handler*>(component) && behaviour && behaviour->isActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
+/// The nearest object, from `start` up through its parents, with an enabled handler.
+template <class Handler>
+GameObject* FindHandlerObject(GameObject* start) {
+    for (Transform* at = start ? start->transform() : nullptr; at; at = at->parent()) {
+        if (HasHandler<Handler>(*at->gameObject())) return at->gameObject();
+    }
+    return nullptr;
+}
+
+template <class Handler, class Call>
+void Send(GameObject* object, Call&& call) {
+    if (!object) return;
+    for (Component* component : object->GetComponents<Component>()) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        auto* handler = dynamic_cast<Handler*>(component);
+        if (handler && behaviour && behaviour->isActiveAndEnabled()) call(*handler);
+    }
+}
+
+void CollectGraphics(Transform& at, std::vector<Graphic*>& out) {
+    if (!at.gameObject()->activeInHierarchy()) return;
+    for (Graphic* graphic : at.gameObject()->GetComponents<Graphic>()) {
+        if (graphic->enabled()) out.push_back(graphic);
+    }
+    for (Transform* child : at.children()) CollectGraphics(*child, out);
+}
+
+}  // namespace
+
+UISystem::UISystem() {
+    InputSystem::Current();  // input must be read before the UI routes it in the same frame
+    overlayPass_ = Overlay::AddPass(kOverlayOrder, [this] { Draw(); });
+}
+
+UISystem::~UISystem() { Overlay::RemovePass(overlayPass_); }
+
+UISystem* UISystem::Current() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? &engine->GetOrAddSystem<UISystem>() : nullptr;
+}
+
+std::vector<Graphic*> UISystem::GraphicsInDrawOrder() {
+    std::vector<Graphic*> graphics;
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) return graphics;
+    for (GameObject* root : engine->activeScene().GetRootGameObjects()) CollectGraphics(*root->transform(), graphics);
+    return graphics;
+}
+
+GameObject* UISystem::Raycast(Vector2 screenPoint) {
+    const std::vector<Graphic*> graphics = GraphicsInDrawOrder();
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        const Graphic& graphic = **it;
+        const UIRect* area = graphic.rect();
+        if (graphic.raycastTarget && area && area->Contains(screenPoint)) return graphic.gameObject();
+    }
+    return nullptr;
+}
+
+void UISystem::BeginFrame(float) {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) return;
+    for (UIRect* area : engine->activeScene().FindObjectsOfType<UIRect>()) {
+        area->ApplyAnchor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    }
+    for (int i = 0; i < Input::touchCount(); ++i) Route(Input::GetTouch(i));
+}
+
+void UISystem::Route(const Touch& touch) {
+    if (touch.phase == TouchPhase::Began) {
+        GameObject* hit = Raycast(touch.position);
+        pointers_[touch.fingerId] = {touch.position, hit, FindHandlerObject<IPointerDownHandler>(hit),
+                                     FindHandlerObject<IPointerClickHandler>(hit), FindHandlerObject<IDragHandler>(hit)};
+    }
+    const auto found = pointers_.find(touch.fingerId);
+    if (found == pointers_.end()) return;  // went down before the UI started
+    Pointer& pointer = found->second;
+    const PointerEventData data{touch.fingerId, touch.position, touch.deltaPosition, pointer.pressPosition, pointer.pressed.get()};
+
+    switch (touch.phase) {
+        case TouchPhase::Began:
+            Send<IPointerDownHandler>(pointer.downHandler.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+            break;
+        case TouchPhase::Moved:
+            if (!pointer.dragHandler.get()) break;
+            pointer.dragging = true;
+            Send<IDragHandler>(pointer.dragHandler.get(), [&](IDragHandler& h) { h.OnDrag(data); });
+            break;
+        case TouchPhase::Stationary: break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled: {
+            // Copied out first: a handler may start a scene change that clears the pointers.
+            const Pointer ended = pointer;
+            pointers_.erase(found);
+            Send<IPointerUpHandler>(ended.downHandler.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            if (touch.phase == TouchPhase::Ended && ended.clickHandler.get() &&
+                FindHandlerObject<IPointerClickHandler>(Raycast(touch.position)) == ended.clickHandler.get()) {
+                Send<IPointerClickHandler>(ended.clickHandler.get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+            }
+            if (ended.dragging) Send<IEndDragHandler>(ended.dragHandler.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+            break;
+        }
+    }
+}
+
+void UISystem::SceneWillUnload(Scene&) { pointers_.clear(); }
+
+void UISystem::Draw() const {
+    if (!Overlay::inFrame()) return;
+    ImDrawList* list = Overlay::drawList();
+    if (!list) return;
+    for (const Graphic* graphic : GraphicsInDrawOrder()) graphic->Draw(*list);
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/math/Vector2.h"
+#include "platform/scene/Object.h"
+#include "platform/time/EngineSystem.h"
+
+namespace platform {
+
+class GameObject;
+class Graphic;
+struct Touch;
+
+/// Runs the retained UI: places anchored rectangles, routes every touch to the UI objects
+/// under it, and draws the graphics in the overlay. Works the same without a window.
+class UISystem : public EngineSystem {
+public:
+    /// Overlay order of the retained UI: before OnGUI and other later passes.
+    static constexpr int kOverlayOrder = 0;
+
+    UISystem();
+    ~UISystem() override;
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
+    /// The running engine's UI system (created on first use); null without an engine.
+    static UISystem* Current();
+
+    /// Graphics of the active scene in drawing order: roots in order, each object before its
+    /// children, children in sibling order. The last one is on top.
+    static std::vector<Graphic*> GraphicsInDrawOrder();
+    /// The top-most active raycast target containing the point, or null.
+    static GameObject* Raycast(Vector2 screenPoint);
+
+    void BeginFrame(float deltaTime) override;
+    void SceneWillUnload(Scene& scene) override;
+
+private:
+    /// One finger from its pointer-down until it lifts.
+    struct Pointer {
+        Vector2 pressPosition;
+        Ref<GameObject> pressed;      // top-most object hit at the press
+        Ref<GameObject> downHandler;  // received the pointer-down; gets the pointer-up
+        Ref<GameObject> clickHandler;
+        Ref<GameObject> dragHandler;
+        bool dragging = false;
+    };
+
+    void Route(const Touch& touch);
+    void Draw() const;
+
+    std::map<int, Pointer> pointers_;
+    int overlayPass_ = -1;
+};
+
+}  // namespace platform
