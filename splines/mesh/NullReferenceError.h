@@ -11,7 +11,7 @@ public:
 
 /// The channel itself, or a NullReferenceError naming it when it is absent.
 template <class Pointer>
-auto& Required(const Pointer& channel, const char* name) {
+decltype(auto) Required(Pointer&& channel, const char* name) {
     if (!channel) throw NullReferenceError(std::string(name) + " is absent");
     return *channel;
 }
