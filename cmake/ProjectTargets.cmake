@@ -2,6 +2,8 @@
 add_library(curved_options INTERFACE)
 target_compile_options(curved_options INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 target_include_directories(curved_options INTERFACE ${PROJECT_SOURCE_DIR})
+# Programs must load every library they link: components register themselves when it loads.
+target_link_options(curved_options INTERFACE -Wl,--no-as-needed)
 target_compile_definitions(curved_options INTERFACE
   CURVED_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   CURVED_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")

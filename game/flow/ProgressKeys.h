@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+/// The preference keys that hold the player's progress. Every screen names keys through these.
+namespace ProgressKeys {
+inline constexpr const char* TotalCoin = "Total_Coin";
+inline constexpr const char* CurrentCar = "Current_Car";
+inline constexpr const char* CurrentBike = "Current_Bike";
+inline constexpr const char* CurrentLevel = "Current_level";
+inline constexpr const char* CurrentLevelNumber = "Current_Level_number";
+inline constexpr const char* LevelIndexNumber = "Level_index_number";
+inline constexpr const char* Level = "Level";
+
+/// Ownership flag of one car: "PrchasedVehicle" followed by the decimal index (car 12:
+/// "PrchasedVehicle12"). The misspelling is the stored key and must stay.
+inline std::string PurchasedVehicle(int vehicleIndex) { return "PrchasedVehicle" + std::to_string(vehicleIndex); }
+}  // namespace ProgressKeys
+
+/// Reads and writes of the progress the game relies on; a key never written reads 0.
+namespace Progress {
+/// A car is owned exactly when its flag holds 1.
+bool IsCarOwned(int vehicleIndex);
+/// The balance covers the price (equal counts).
+bool CanAfford(int price);
+}  // namespace Progress

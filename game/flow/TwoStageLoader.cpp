@@ -1,0 +1,31 @@
+#include "game/flow/TwoStageLoader.h"
+
+#include "game/flow/SceneNumbering.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeBinder.h"
+#include "platform/scenes/SceneManager.h"
+
+using namespace platform;
+
+CURVED_REGISTER_COMPONENT(TwoStageLoader)
+
+int TargetBuildIndex(LoadTarget target, int activeBuildIndex) {
+    switch (target) {
+        case LoadTarget::Next: return SceneNumbering::Next(activeBuildIndex);
+        case LoadTarget::Restart: return activeBuildIndex;
+        case LoadTarget::Home: return SceneNumbering::Home;
+    }
+    return activeBuildIndex;
+}
+
+Routine TwoStageLoader::FirstStage(float waitTime, LoadTarget target) {
+    co_await WaitForSeconds{waitTime};
+    ShowLoadingScreen();
+    StartCoroutine(SecondStage(target));
+}
+
+Routine TwoStageLoader::SecondStage(LoadTarget target) {
+    co_await WaitForSeconds{target == LoadTarget::Next ? 0.6f : 1.0f};
+    BeginLoad(TargetBuildIndex(target, Scenes().GetActiveScene().buildIndex()));
+    while (!async()->isDone() || async()->progress() < 0.9f) co_await NextFrame{};
+}

@@ -1,0 +1,3 @@
+#include "game/race/GoogleAdMobController.h"
+
+int32_t GoogleAdMobController::adcounter = 0;

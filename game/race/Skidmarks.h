@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
+#include "platform/scene/Behaviour.h"
+
+namespace platform {
+template <class T>
+class TypeBinder;
+}
+
+/// The scene's one store of skid-mark sections: a fixed ring shared by every wheel of every
+/// vehicle, drawn as one mesh on this object. Fits a WheelSkidmarks on each wheel collider on its
+/// first frame.
+class Skidmarks : public platform::Behaviour {
+    CURVED_COMPONENT(Skidmarks, platform::Behaviour)
+
+public:
+    /// One slice across a trail, in world coordinates.
+    struct markSection {
+        platform::Vector3 pos;
+        platform::Vector3 normal;
+        platform::Vector4 tangent;
+        platform::Vector3 posl;
+        platform::Vector3 posr;
+        float intensity = 0.0f;
+        /// Running number of the previous section of the same trail; -1 starts a trail.
+        int lastIndex = 0;
+    };
+
+    static void Bind(platform::TypeBinder<Skidmarks>& b);
+
+    int maxMarks = 1024;
+    float markWidth = 0.275f;
+    float groundOffset = 0.02f;
+    float minDistance = 0.1f;
+    int indexShift = 0;
+    int numMarks = 0;
+    std::vector<markSection> skidmarks;
+    bool updated = false;
+    bool skidmake = false;
+
+    /// Adds a section at the contact `pos`, chained to `lastIndex` (-1 starts a trail). Returns the
+    /// new section's running number, or -1 when nothing was added.
+    int AddSkidMark(platform::Vector3 pos, platform::Vector3 normal, float intensity, int lastIndex);
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void FitWheelSkidmarks();
+    void RebuildMesh();
+    markSection& SlotOf(int runningNumber);
+};

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "game/flow/SceneNumbering.h"
+#include "platform/app/HeadlessRunner.h"
+#include "platform/log/Log.h"
+
+using namespace platform;
+
+namespace {
+
+// Every scene the game ships must load and run without a single error line.
+TEST(ContentScenes, EveryBuildListSceneLoadsAndRunsCleanly) {
+    HeadlessRunner runner;
+    ASSERT_TRUE(runner.scenes().LoadBuildList());
+    const BuildList& list = runner.scenes().buildList();
+    ASSERT_EQ(list.size(), SceneNumbering::LastLevel + 1) << "home plus twenty levels";
+    EXPECT_EQ(list.ByIndex(SceneNumbering::Home)->name, "Home");
+    for (const BuildEntry& entry : list.entries()) {
+        LogCapture log;
+        ASSERT_TRUE(runner.scenes().LoadSceneImmediately(entry.index)) << entry.file;
+        runner.Step(30);
+        EXPECT_EQ(runner.scene().buildIndex(), entry.index);
+        for (const LogLine& line : log.lines) {
+            EXPECT_NE(line.kind, LogKind::Error) << entry.file << ": " << line.text;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/flow/Load_Levels.h"
+#include "game/flow/SceneNumbering.h"
+#include "game/race/GoogleAdMobController.h"
+#include "platform/app/HeadlessRunner.h"
+
+using namespace platform;
+
+namespace {
+
+/// A content folder with a build list of 21 empty scenes (0 home, 1..20 levels).
+class LevelChain : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("curved-flow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(root_ / "scenes");
+        nlohmann::json build{{"scenes", nlohmann::json::array()}};
+        for (int i = 0; i <= SceneNumbering::LastLevel; ++i) {
+            const std::string file = "scenes/s" + std::to_string(i) + ".json";
+            std::ofstream(root_ / file) << R"({"objects": [{"name": "Marker"}]})";
+            build["scenes"].push_back({{"name", i == 0 ? "Home" : "Level " + std::to_string(i)}, {"file", file}});
+        }
+        std::ofstream(root_ / "build.json") << build.dump();
+        runner_.scenes().SetContentRoot(root_);
+        ASSERT_TRUE(runner_.scenes().LoadBuildList());
+        GoogleAdMobController::adcounter = 0;
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    /// Starts in `index` with an in-race menu whose loading screen is inactive.
+    Load_Levels* StartIn(int index) {
+        EXPECT_TRUE(runner_.scenes().LoadSceneImmediately(index));
+        loadingScreen_ = GameObject::Create("Loading Screen");
+        loadingScreen_->SetActive(false);
+        auto* menu = GameObject::Create("Level Menu")->AddComponent<Load_Levels>();
+        menu->loadingScreen = loadingScreen_;
+        runner_.Step();
+        return menu;
+    }
+
+    /// Frames until `condition` holds; returns the game time elapsed since `from`.
+    double SecondsUntil(const std::function<bool()>& condition, double from) {
+        EXPECT_TRUE(runner_.RunUntil(condition, 10.0f));
+        return runner_.engine().clock().time - from;
+    }
+
+    std::filesystem::path root_;
+    HeadlessRunner runner_;
+    Ref<GameObject> loadingScreen_;
+};
+
+struct LoaderCase {
+    const char* name;
+    void (Load_Levels::*press)();
+    int startScene;
+    double loadingScreenAt;
+    double loadStartsAt;
+    int expectedScene;
+    int expectedAdRequest;
+};
+
+class LoaderTimings : public LevelChain, public ::testing::WithParamInterface<LoaderCase> {};
+
+TEST_P(LoaderTimings, ShowsTheLoadingScreenAndLoadsOnSchedule) {
+    const LoaderCase& c = GetParam();
+    Load_Levels* menu = StartIn(c.startScene);
+    const double pressedAt = runner_.engine().clock().time;
+    (menu->*c.press)();
+    EXPECT_EQ(GoogleAdMobController::adcounter, c.expectedAdRequest);
+
+    const double frame = runner_.frameSeconds();
+    const double shown = SecondsUntil([&] { return loadingScreen_ && loadingScreen_->activeSelf(); }, pressedAt);
+    EXPECT_GE(shown, c.loadingScreenAt);
+    EXPECT_LT(shown, c.loadingScreenAt + frame + 1e-6);
+
+    const double started = SecondsUntil([&] { return !menu->IsAlive() || menu->isLoading(); }, pressedAt);
+    EXPECT_GE(started, c.loadStartsAt);
+    EXPECT_LT(started, c.loadStartsAt + 2 * frame + 1e-6);
+
+    // The level keeps running behind the loading screen until the new scene replaces it.
+    EXPECT_EQ(runner_.scene().buildIndex(), c.startScene);
+    ASSERT_TRUE(runner_.RunUntil([&] { return !menu->IsAlive(); }, 1.0f));
+    EXPECT_EQ(runner_.scene().buildIndex(), c.expectedScene);
+    EXPECT_NE(runner_.scene().Find("Marker"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InRaceMenu, LoaderTimings,
+    ::testing::Values(LoaderCase{"SkipFrom5", &Load_Levels::Skip_it, 5, 2.0, 2.6, 6, 1},
+                      LoaderCase{"SkipFrom19", &Load_Levels::Skip_it, 19, 2.0, 2.6, 20, 1},
+                      LoaderCase{"SkipFromLastLevelWrapsToFirst", &Load_Levels::Skip_it, 20, 2.0, 2.6, 1, 1},
+                      LoaderCase{"RestartReloadsTheActiveScene", &Load_Levels::Restart, 7, 0.5, 1.5, 7, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelChain, LoadingBarFollowsTheLoadUntilItIsDone) {
+    Load_Levels* menu = StartIn(3);
+    auto* bar = GameObject::Create("Loading Bar")->AddComponent<Slider>();
+    menu->loadingBar = bar;
+    menu->Skip_it();
+    ASSERT_TRUE(runner_.RunUntil([&] { return menu->isLoading(); }, 5.0f));
+    float highest = 0.0f;
+    while (menu->IsAlive()) {
+        highest = std::max(highest, bar->value);
+        runner_.Step();
+    }
+    EXPECT_GT(highest, 0.0f);
+    EXPECT_LE(highest, 1.0f);
+    EXPECT_EQ(runner_.scene().buildIndex(), 4);
+}
+
+TEST_F(LevelChain, PressingTwiceStartsTwoLoadersAndEndsInTheNextScene) {
+    // The menu does not guard against a second press; both loaders run and the game still lands
+    // one scene further, not two.
+    Load_Levels* menu = StartIn(8);
+    menu->Skip_it();
+    runner_.Step(10);
+    menu->Skip_it();
+    ASSERT_TRUE(runner_.RunUntil([&] { return runner_.scene().buildIndex() != 8; }, 5.0f));
+    EXPECT_EQ(runner_.scene().buildIndex(), 9);
+}
+
+TEST(SceneNumbering, NextWrapsAfterTheLastLevel) {
+    EXPECT_EQ(SceneNumbering::Next(0), 1);
+    EXPECT_EQ(SceneNumbering::Next(1), 2);
+    EXPECT_EQ(SceneNumbering::Next(19), 20);
+    EXPECT_EQ(SceneNumbering::Next(20), 1);
+    EXPECT_EQ(TargetBuildIndex(LoadTarget::Home, 12), 0);
+    EXPECT_EQ(TargetBuildIndex(LoadTarget::Restart, 12), 12);
+}
+
+}  // namespace
