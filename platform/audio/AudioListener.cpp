@@ -1,0 +1,17 @@
+#include "platform/audio/AudioListener.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/scene/TypeBinder.h"
+#include "platform/time/Engine.h"
+
+namespace platform {
+
+CURVED_REGISTER_COMPONENT(AudioListener)
+
+void AudioListener::OnEnable() { Engine::Current().GetOrAddSystem<AudioSystem>().Register(*this); }
+
+void AudioListener::OnDisable() {
+    if (AudioSystem* system = Engine::Current().GetSystem<AudioSystem>()) system->Unregister(*this);
+}
+
+}  // namespace platform

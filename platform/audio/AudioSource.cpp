@@ -1,0 +1,71 @@
+#include "platform/audio/AudioSource.h"
+
+#include "platform/audio/AudioClipAsset.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/math/Mathf.h"
+#include "platform/scene/TypeBinder.h"
+#include "platform/time/Engine.h"
+
+namespace platform {
+
+CURVED_REGISTER_COMPONENT(AudioSource)
+
+void AudioSource::Bind(TypeBinder<AudioSource>& b) {
+    b.Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::volume_)
+        .Field("pitch", &AudioSource::pitch_)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("mute", &AudioSource::mute)
+        .Field("spatialBlend", &AudioSource::spatialBlend_)
+        .Field("dopplerLevel", &AudioSource::dopplerLevel_)
+        .Field("minDistance", &AudioSource::minDistance)
+        .Field("maxDistance", &AudioSource::maxDistance)
+        .Field("rolloffMode", &AudioSource::rolloffMode)
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop)
+        .Method("Pause", &AudioSource::Pause)
+        .Method("UnPause", &AudioSource::UnPause);
+}
+
+AudioSource::AudioSource() = default;
+AudioSource::~AudioSource() = default;
+
+void AudioSource::SetVolume(float value) { volume_ = Mathf::Clamp(value, 0.0f, 1.0f); }
+void AudioSource::SetPitch(float value) { pitch_ = Mathf::Clamp(value, 0.0f, 3.0f); }
+void AudioSource::SetSpatialBlend(float value) { spatialBlend_ = Mathf::Clamp01(value); }
+void AudioSource::SetDopplerLevel(float value) { dopplerLevel_ = Mathf::Clamp(value, 0.0f, 5.0f); }
+
+void AudioSource::Play() {
+    if (clip) clock_.Play();
+}
+
+void AudioSource::Stop() { clock_.Stop(); }
+void AudioSource::Pause() { clock_.Pause(); }
+void AudioSource::UnPause() { clock_.UnPause(); }
+
+void AudioSource::SetTime(float seconds) { clock_.SetTime(seconds, clip ? clip->length() : 0.0f); }
+
+void AudioSource::AdvanceClock(float frameSeconds) {
+    clock_.Advance(frameSeconds, clip ? clip->length() : 0.0f, pitch_, loop);
+}
+
+void AudioSource::Awake() {
+    // Scene data writes the fields directly; bring them into range once.
+    SetVolume(volume_);
+    SetPitch(pitch_);
+    SetSpatialBlend(spatialBlend_);
+    SetDopplerLevel(dopplerLevel_);
+}
+
+void AudioSource::OnEnable() {
+    Engine::Current().GetOrAddSystem<AudioSystem>().Register(*this);
+    if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+    clock_.Stop();
+    if (AudioSystem* system = Engine::Current().GetSystem<AudioSystem>()) system->Unregister(*this);
+}
+
+}  // namespace platform
