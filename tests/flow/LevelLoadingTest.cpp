@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 
 #include "game/flow/Load_Levels.h"
@@ -34,7 +35,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(root_); }
 
     /// Starts in `index` with an in-race menu whose loading screen is inactive.
-    Load_Levels* StartIn(int index) {
+    Ref<Load_Levels> StartIn(int index) {
         EXPECT_TRUE(runner_.scenes().LoadSceneImmediately(index));
         loadingScreen_ = GameObject::Create("Loading Screen");
         loadingScreen_->SetActive(false);
@@ -69,9 +70,9 @@ class LoaderTimings : public LevelChain, public ::testing::WithParamInterface<Lo
 
 TEST_P(LoaderTimings, ShowsTheLoadingScreenAndLoadsOnSchedule) {
     const LoaderCase& c = GetParam();
-    Load_Levels* menu = StartIn(c.startScene);
+    const Ref<Load_Levels> menu = StartIn(c.startScene);
     const double pressedAt = runner_.engine().clock().time;
-    (menu->*c.press)();
+    (menu.get()->*c.press)();
     EXPECT_EQ(GoogleAdMobController::adcounter, c.expectedAdRequest);
 
     const double frame = runner_.frameSeconds();
@@ -79,13 +80,13 @@ TEST_P(LoaderTimings, ShowsTheLoadingScreenAndLoadsOnSchedule) {
     EXPECT_GE(shown, c.loadingScreenAt);
     EXPECT_LT(shown, c.loadingScreenAt + frame + 1e-6);
 
-    const double started = SecondsUntil([&] { return !menu->IsAlive() || menu->isLoading(); }, pressedAt);
+    const double started = SecondsUntil([&] { return !menu || menu->isLoading(); }, pressedAt);
     EXPECT_GE(started, c.loadStartsAt);
     EXPECT_LT(started, c.loadStartsAt + 2 * frame + 1e-6);
 
     // The level keeps running behind the loading screen until the new scene replaces it.
     EXPECT_EQ(runner_.scene().buildIndex(), c.startScene);
-    ASSERT_TRUE(runner_.RunUntil([&] { return !menu->IsAlive(); }, 1.0f));
+    ASSERT_TRUE(runner_.RunUntil([&] { return !menu; }, 1.0f));
     EXPECT_EQ(runner_.scene().buildIndex(), c.expectedScene);
     EXPECT_NE(runner_.scene().Find("Marker"), nullptr);
 }
@@ -98,26 +99,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LoaderCase{"RestartReloadsTheActiveScene", &Load_Levels::Restart, 7, 0.5, 1.5, 7, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// Notes the bar's value after every frame's updates, as the player would see it drawn.
+class BarWatcher : public Behaviour {
+public:
+    Ref<Slider> bar;
+    std::vector<float>* seen = nullptr;
+    void LateUpdate() override { seen->push_back(bar->value); }
+};
+
 TEST_F(LevelChain, LoadingBarFollowsTheLoadUntilItIsDone) {
-    Load_Levels* menu = StartIn(3);
-    auto* bar = GameObject::Create("Loading Bar")->AddComponent<Slider>();
+    const Ref<Load_Levels> menu = StartIn(3);
+    const Ref<Slider> bar = GameObject::Create("Loading Bar")->AddComponent<Slider>();
     menu->loadingBar = bar;
+    std::vector<float> seen;
+    auto* watcher = GameObject::Create("Watcher")->AddComponent<BarWatcher>();
+    watcher->bar = bar;
+    watcher->seen = &seen;
     menu->Skip_it();
-    ASSERT_TRUE(runner_.RunUntil([&] { return menu->isLoading(); }, 5.0f));
-    float highest = 0.0f;
-    while (menu->IsAlive()) {
-        highest = std::max(highest, bar->value);
-        runner_.Step();
-    }
-    EXPECT_GT(highest, 0.0f);
-    EXPECT_LE(highest, 1.0f);
+    ASSERT_TRUE(runner_.RunUntil([&] { return !menu; }, 5.0f));
     EXPECT_EQ(runner_.scene().buildIndex(), 4);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 0.0f);
+    EXPECT_GT(seen.back(), 0.0f) << "the bar moved while the load ran";
+    EXPECT_LE(seen.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 }
 
 TEST_F(LevelChain, PressingTwiceStartsTwoLoadersAndEndsInTheNextScene) {
     // The menu does not guard against a second press; both loaders run and the game still lands
     // one scene further, not two.
-    Load_Levels* menu = StartIn(8);
+    const Ref<Load_Levels> menu = StartIn(8);
     menu->Skip_it();
     runner_.Step(10);
     menu->Skip_it();
