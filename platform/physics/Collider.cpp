@@ -1,0 +1,30 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/TypeBinder.h"
+
+namespace platform {
+
+CURVED_REGISTER_COMPONENT(Collider)
+
+void Collider::Bind(TypeBinder<Collider>& b) { b.Field("isTrigger", &Collider::isTrigger); }
+
+Rigidbody* Collider::attachedRigidbody() const { return body_ ? body_->rigidbody() : nullptr; }
+
+Bounds Collider::bounds() const {
+    if (!body_) return Bounds(transform()->position(), Vector3::zero());
+    return body_->BoundsOf(*this);
+}
+
+void Collider::Refresh() {
+    if (body_) body_->MarkShapeDirty();
+}
+
+void Collider::OnEnable() { PhysicsWorld::Get().AddCollider(*this); }
+
+void Collider::OnDisable() {
+    if (PhysicsWorld* world = PhysicsWorld::Find()) world->RemoveCollider(*this);
+}
+
+}  // namespace platform

@@ -1,0 +1,210 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactEvents.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/TriggerPairs2D.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Engine.h"
+
+namespace platform {
+
+namespace {
+
+// Rays longer than this are cut (an infinite end point would poison the ray maths).
+constexpr float kLongestRay = 100000.0f;
+
+class ClosestHit final : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    ClosestHit(const btVector3& from, const btVector3& to, int layerMask, const btCollisionObject* ignore)
+        : ClosestRayResultCallback(from, to), layerMask_(layerMask), ignore_(ignore) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object == ignore_ || (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
+        return (proxy->m_collisionFilterGroup & layerMask_) != 0;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+    int childIndex = -1;
+
+private:
+    int layerMask_;
+    const btCollisionObject* ignore_;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+
+    std::map<const Rigidbody*, std::unique_ptr<PhysicsBody>> bodies;
+    std::map<const Collider*, std::unique_ptr<PhysicsBody>> standalone;
+    std::vector<Collider*> unplaced;
+    std::vector<WheelCollider*> wheels;
+    ContactEvents contacts;
+    TriggerPairs2D triggers2D;
+
+    /// Takes a collider out of whatever holds it and queues it to be placed again.
+    void Unplace(Collider& collider) {
+        if (collider.body_) {
+            if (collider.body_->isStandalone()) {
+                contacts.Forget(*collider.body_);
+                standalone.erase(&collider);
+            } else {
+                collider.body_->Detach(collider);
+            }
+            collider.body_ = nullptr;
+        }
+        if (std::find(unplaced.begin(), unplaced.end(), &collider) == unplaced.end()) unplaced.push_back(&collider);
+    }
+
+    /// Colliders within a body's object tree whose owner may change with it.
+    void ReplaceAround(Rigidbody& rigidbody) {
+        for (Collider* collider : rigidbody.GetComponentsInChildren<Collider>()) {
+            if (collider->body_ || std::find(unplaced.begin(), unplaced.end(), collider) != unplaced.end()) {
+                Unplace(*collider);
+            }
+        }
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+    impl_->dynamics = std::make_unique<btDiscreteDynamicsWorld>(&impl_->dispatcher, &impl_->broadphase,
+                                                                 &impl_->solver, &impl_->configuration);
+    impl_->dynamics->setGravity(ToBullet(gravity_));
+    impl_->dynamics->getSolverInfo().m_numIterations = 10;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    impl_->bodies.clear();
+    impl_->standalone.clear();
+}
+
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().GetOrAddSystem<PhysicsWorld>(); }
+
+PhysicsWorld* PhysicsWorld::Find() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->GetSystem<PhysicsWorld>() : nullptr;
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::dynamics() { return *impl_->dynamics; }
+
+void PhysicsWorld::SetGravity(Vector3 value) {
+    gravity_ = value;
+    impl_->dynamics->setGravity(ToBullet(value));
+}
+
+PhysicsBody& PhysicsWorld::AddBody(Rigidbody& rigidbody) {
+    auto& slot = impl_->bodies[&rigidbody];
+    slot = std::make_unique<PhysicsBody>(*impl_->dynamics, rigidbody);
+    impl_->ReplaceAround(rigidbody);
+    return *slot;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
+    const auto it = impl_->bodies.find(&rigidbody);
+    if (it == impl_->bodies.end()) return;
+    PhysicsBody& body = *it->second;
+    std::vector<Collider*> affected = body.colliders();
+    for (auto& [collider, riding] : impl_->standalone) {
+        if (riding->rigidbody() == &rigidbody) affected.push_back(const_cast<Collider*>(collider));
+    }
+    for (Collider* collider : affected) impl_->Unplace(*collider);
+    impl_->contacts.Forget(body);
+    impl_->bodies.erase(it);
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) { impl_->Unplace(collider); }
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    impl_->Unplace(collider);
+    std::erase(impl_->unplaced, &collider);
+    impl_->contacts.Forget(collider);
+}
+
+void PhysicsWorld::AddWheel(WheelCollider& wheel) { impl_->wheels.push_back(&wheel); }
+
+void PhysicsWorld::RemoveWheel(WheelCollider& wheel) { std::erase(impl_->wheels, &wheel); }
+
+void PhysicsWorld::AddCollider2D(Collider2D& collider) { impl_->triggers2D.Add(collider); }
+
+void PhysicsWorld::RemoveCollider2D(Collider2D& collider) { impl_->triggers2D.Remove(collider); }
+
+void PhysicsWorld::UpdateShapes() {
+    std::vector<Collider*> pending;
+    pending.swap(impl_->unplaced);
+    for (Collider* collider : pending) {
+        if (collider->body_) continue;
+        Rigidbody* owner = collider->GetComponentInParent<Rigidbody>();
+        const auto it = owner ? impl_->bodies.find(owner) : impl_->bodies.end();
+        if (it != impl_->bodies.end() && !collider->isTrigger) {
+            it->second->Attach(*collider);
+            collider->body_ = it->second.get();
+        } else {
+            auto& slot = impl_->standalone[collider];
+            slot = std::make_unique<PhysicsBody>(*impl_->dynamics, *collider);
+            collider->body_ = slot.get();
+        }
+    }
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+    UpdateShapes();
+    for (auto& [collider, body] : impl_->standalone) body->PullFromScene(dt);
+    for (auto& [rigidbody, body] : impl_->bodies) body->PullFromScene(dt);
+
+    std::map<const Rigidbody*, int> wheelsOnBody;
+    for (WheelCollider* wheel : impl_->wheels) ++wheelsOnBody[wheel->attachedRigidbody()];
+    for (WheelCollider* wheel : impl_->wheels) wheel->Simulate(dt, wheelsOnBody[wheel->attachedRigidbody()]);
+
+    impl_->dynamics->stepSimulation(dt, 0);
+
+    for (auto& [rigidbody, body] : impl_->bodies) body->PushToScene();
+    impl_->contacts.Deliver(impl_->dispatcher);
+    impl_->triggers2D.Deliver();
+}
+
+void PhysicsWorld::SyncShapes() {
+    UpdateShapes();
+    for (auto& [collider, body] : impl_->standalone) body->PullFromScene(0.0f);
+    for (auto& [rigidbody, body] : impl_->bodies) body->RefreshShape();
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit& hit,
+                           const btCollisionObject* ignore) {
+    const float length = direction.magnitude();
+    if (!(length > 0.0f) || !(maxDistance > 0.0f)) return false;
+    const float reach = std::min(maxDistance, kLongestRay);
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + direction * (reach / length));
+    ClosestHit result(from, to, layerMask, ignore);
+    impl_->dynamics->rayTest(from, to, result);
+    if (!result.hasHit()) return false;
+    const auto* body = static_cast<const PhysicsBody*>(result.m_collisionObject->getUserPointer());
+    hit.point = FromBullet(result.m_hitPointWorld);
+    hit.normal = Vector3::Normalize(FromBullet(result.m_hitNormalWorld));
+    hit.distance = reach * result.m_closestHitFraction;
+    hit.collider = body ? body->ColliderAt(result.childIndex) : nullptr;
+    hit.rigidbody = hit.collider ? hit.collider->attachedRigidbody() : nullptr;
+    hit.transform = hit.collider ? hit.collider->transform() : nullptr;
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,239 @@
+#include "platform/physics/WheelCollider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeBinder.h"
+
+namespace platform {
+
+CURVED_REGISTER_COMPONENT(WheelCollider)
+
+void WheelCollider::Bind(TypeBinder<WheelCollider>& b) {
+    b.Field("mass", &WheelCollider::mass)
+        .Field("radius", &WheelCollider::radius)
+        .Field("wheelDampingRate", &WheelCollider::wheelDampingRate)
+        .Field("suspensionDistance", &WheelCollider::suspensionDistance)
+        .Field("forceAppPointDistance", &WheelCollider::forceAppPointDistance)
+        .Field("center", &WheelCollider::center)
+        .Field("suspensionSpring", &WheelCollider::suspensionSpring)
+        .Field("forwardFriction", &WheelCollider::forwardFriction)
+        .Field("sidewaysFriction", &WheelCollider::sidewaysFriction)
+        .Field("gripLimit", &WheelCollider::gripLimit)
+        .Field("motorTorque", &WheelCollider::motorTorque)
+        .Field("brakeTorque", &WheelCollider::brakeTorque)
+        .Field("steerAngle", &WheelCollider::steerAngle);
+}
+
+namespace {
+
+// Below this contact speed (m/s) the tyre holds the contact still instead of following the curve.
+constexpr float kStickySpeed = 2.0f;
+// Share of a held contact's drift from its anchor taken back per step.
+constexpr float kAnchorPull = 0.2f;
+
+// Mass the body presents at `point` to a push along `direction`.
+float EffectiveMass(const btRigidBody& body, const btVector3& point, const btVector3& direction) {
+    const btVector3 arm = (point - body.getCenterOfMassPosition()).cross(direction);
+    const float inverse = body.getInvMass() + arm.dot(body.getInvInertiaTensorWorld() * arm);
+    return inverse > 0.0f ? 1.0f / inverse : 0.0f;
+}
+
+// Friction coefficient a held (not sliding) tyre can reach.
+float StaticGrip(const WheelFrictionCurve& curve, float gripLimit) {
+    return std::min(gripLimit, std::max(curve.extremumValue, curve.asymptoteValue) * std::fabs(curve.stiffness));
+}
+
+}  // namespace
+
+void WheelCollider::OnEnable() {
+    body_ = GetComponentInParent<Rigidbody>();
+    PhysicsWorld::Get().AddWheel(*this);
+}
+
+void WheelCollider::OnDisable() {
+    if (PhysicsWorld* world = PhysicsWorld::Find()) world->RemoveWheel(*this);
+    grounded_ = false;
+    body_ = nullptr;
+}
+
+Rigidbody* WheelCollider::attachedRigidbody() const { return body_ && body_->IsAlive() ? body_ : nullptr; }
+
+float WheelCollider::rpm() const { return angularVelocity_ * 60.0f / (2.0f * std::numbers::pi_v<float>); }
+
+bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+    if (!grounded_) return false;
+    hit = hit_;
+    return true;
+}
+
+void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+    const Transform& t = *transform();
+    const Vector3 up = t.up();
+    const float drop = grounded_ ? suspensionDistance - compression_ : suspensionDistance;
+    position = t.TransformPoint(center) - up * drop;
+    const float spinDegrees = spinAngle_ * 180.0f / std::numbers::pi_v<float>;
+    rotation = t.rotation() * Quaternion::AngleAxis(steerAngle, Vector3::up()) *
+               Quaternion::AngleAxis(spinDegrees, Vector3::right());
+}
+
+bool WheelCollider::Probe(float dt) {
+    PhysicsBody* physics = body_->physicsBody();
+    const Transform& t = *transform();
+    const Vector3 up = t.up();
+    const Vector3 mount = t.TransformPoint(center);
+    // Look one step further down while falling, so a fast drop meets the ground before it passes it.
+    const float falling = std::max(0.0f, -Vector3::Dot(body_->GetPointVelocity(mount), up));
+    const float reach = 2.0f * radius + suspensionDistance + falling * dt;
+    RaycastHit hit;
+    hasGround_ = PhysicsWorld::Get().Raycast(mount + up * radius, -up, reach, LayerMask::DefaultRaycastLayers, hit,
+                                             physics ? &physics->body() : nullptr);
+    if (!hasGround_) return false;
+    groundDistance_ = hit.distance - radius;
+    hit_.point = hit.point;
+    hit_.normal = hit.normal;
+    hit_.collider = hit.collider;
+    return groundDistance_ <= suspensionDistance + radius;
+}
+
+void WheelCollider::Simulate(float dt, int wheelsOnBody) {
+    if (!attachedRigidbody()) body_ = GetComponentInParent<Rigidbody>();
+    if (!body_ || !body_->physicsBody() || body_->isKinematic) {
+        grounded_ = false;
+        return;
+    }
+    btRigidBody& chassis = body_->physicsBody()->body();
+    chassis.activate(true);
+    const float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);
+    grounded_ = Probe(dt);
+
+    float load = 0.0f;
+    float tyreForce = 0.0f;  // along forwardDir, on the chassis
+    float sideForce = 0.0f;
+    bool locked = false;
+    if (hasGround_) {
+        const Vector3 up = transform()->up();
+        const Vector3 n = hit_.normal;
+        const float share = 1.0f / static_cast<float>(std::max(wheelsOnBody, 1));
+        const Vector3 gravity = body_->useGravity ? PhysicsWorld::Get().gravity() : Vector3::zero();
+        const Vector3 at = hit_.point + up * forceAppPointDistance;
+        const btVector3 atB = ToBullet(at);
+        Rigidbody* groundBody = hit_.collider ? hit_.collider->attachedRigidbody() : nullptr;
+        const Vector3 velocity =
+            body_->GetPointVelocity(at) - (groundBody ? groundBody->GetPointVelocity(hit_.point) : Vector3::zero());
+        const float upAlongNormal = std::max(Vector3::Dot(up, n), 0.1f);
+
+        // Suspension: spring and damper along the contact normal, then a hard stop at full compression.
+        compression_ = std::clamp(suspensionDistance + radius - groundDistance_, 0.0f, suspensionDistance);
+        if (grounded_) {
+            const float compressionSpeed = -Vector3::Dot(velocity, n) / upAlongNormal;
+            load = suspensionSpring.spring * (compression_ - suspensionSpring.targetPosition * suspensionDistance) +
+                   suspensionSpring.damper * compressionSpeed;
+            load = std::max(load, 0.0f);
+        }
+        const float normalMass = EffectiveMass(chassis, atB, ToBullet(n)) * share;
+        const float gap = std::max(groundDistance_ - radius, 0.0f) * upAlongNormal;
+        const float approach = -Vector3::Dot(velocity + gravity * dt, n) - load * dt / std::max(normalMass, 1e-6f);
+        if (approach * dt > gap) load += normalMass * (approach - gap / dt) / dt;
+
+        if (grounded_) {
+            const Quaternion steer = Quaternion::AngleAxis(steerAngle, up);
+            const Vector3 forward = Vector3::Normalize(Vector3::ProjectOnPlane(steer * transform()->forward(), n));
+            const Vector3 side = Vector3::Cross(n, forward);
+            const float forwardSpeed = Vector3::Dot(velocity, forward);
+            const float sideSpeed = Vector3::Dot(velocity, side);
+            const float forwardMass = EffectiveMass(chassis, atB, ToBullet(forward)) * share;
+            const float sideMass = EffectiveMass(chassis, atB, ToBullet(side)) * share;
+            const float bodyShare = body_->mass * share;
+            const float slow = std::hypot(forwardSpeed, sideSpeed) < kStickySpeed;
+            if (!slow || !holding_) anchor_ = at;
+            holding_ = slow;
+            const Vector3 drift = at - anchor_;
+
+            // Force that stops the contact within this step, gravity's pull included.
+            auto holdForce = [&](Vector3 axis, float speed, float axisMass) {
+                const float target = -kAnchorPull * Vector3::Dot(drift, axis) / dt;
+                return -axisMass * (speed - target) / dt - bodyShare * Vector3::Dot(gravity, axis);
+            };
+
+            // Forward: the wheel spins against motor, brake and tyre torque, solved implicitly.
+            const float damping = wheelDampingRate;
+            const float curveForce = load * forwardFriction.Evaluate(angularVelocity_ * radius - forwardSpeed);
+            const float curveSlope = std::max(load * forwardFriction.Slope(angularVelocity_ * radius - forwardSpeed), 0.0f);
+            const float spinDrive = motorTorque - damping * angularVelocity_;
+            const bool braking = brakeTorque > 0.0f;
+            if (braking && slow && motorTorque == 0.0f) {
+                // Held by the brake: the contact stays where it is while brake and grip allow.
+                const float limit = std::min(brakeTorque / radius, StaticGrip(forwardFriction, gripLimit) * load);
+                tyreForce = std::clamp(holdForce(forward, forwardSpeed, forwardMass), -limit, limit);
+                locked = true;
+            } else {
+                const float brake = braking ? brakeTorque * (angularVelocity_ > 0.0f ? -1.0f : 1.0f) : 0.0f;
+                const float coupling = radius * radius / inertia + 1.0f / std::max(forwardMass, 1e-6f);
+                const float slip = angularVelocity_ * radius - forwardSpeed;
+                const float slipChange = (radius * (spinDrive + brake) / inertia - curveForce * coupling) * dt /
+                                         (1.0f + curveSlope * coupling * dt);
+                tyreForce = curveForce + curveSlope * slipChange;
+                // Never push the slip past zero within one step.
+                const float toZero = (slip + radius * (spinDrive + brake) / inertia * dt) / (coupling * dt);
+                if (tyreForce * toZero > 0.0f && std::fabs(tyreForce) > std::fabs(toZero)) tyreForce = toZero;
+                const float next = angularVelocity_ + (spinDrive + brake - tyreForce * radius) / inertia * dt;
+                // A brake that would reverse the spin locks the wheel instead.
+                if (braking && angularVelocity_ != 0.0f && next * angularVelocity_ < 0.0f) locked = true;
+                angularVelocity_ = locked ? 0.0f : next;
+            }
+
+            // Sideways: the curve while rolling, held still at low speed.
+            sideForce = slow ? holdForce(side, sideSpeed, sideMass) : -load * sidewaysFriction.Evaluate(sideSpeed);
+            const float sideStop = -sideMass * sideSpeed / dt;
+            if (!slow && sideForce * sideStop > 0.0f && std::fabs(sideForce) > std::fabs(sideStop)) sideForce = sideStop;
+
+            // The tyre's grip: coefficient times load, on both directions together.
+            const float grip = (slow ? StaticGrip(sidewaysFriction, gripLimit) : gripLimit) * load;
+            const float total = std::hypot(tyreForce, sideForce);
+            if (total > grip) {
+                const float scale = grip > 0.0f ? grip / total : 0.0f;
+                tyreForce *= scale;
+                sideForce *= scale;
+            }
+            if (locked) angularVelocity_ = 0.0f;
+
+            hit_.forwardDir = forward;
+            hit_.sidewaysDir = side;
+            hit_.forwardSlip = angularVelocity_ * radius - forwardSpeed;
+            hit_.sidewaysSlip = sideSpeed;
+            const Vector3 force = n * load + forward * tyreForce + side * sideForce;
+            body_->AddForceAtPosition(force, at);
+            if (groundBody && !groundBody->isKinematic) groundBody->AddForceAtPosition(-force, hit_.point);
+        } else {
+            body_->AddForceAtPosition(n * load, at);
+        }
+    }
+    hit_.force = load;
+    const float g = PhysicsWorld::Get().gravity().magnitude();
+    sprungMass_ = g > 0.0f ? load / g : 0.0f;
+
+    if (!grounded_) {
+        compression_ = 0.0f;
+        holding_ = false;
+        // A free wheel: motor and brake against its own inertia and bearing drag.
+        const float before = angularVelocity_;
+        float spin = (angularVelocity_ + motorTorque / inertia * dt) / (1.0f + wheelDampingRate / inertia * dt);
+        if (brakeTorque > 0.0f) {
+            const float braked = spin - std::copysign(brakeTorque / inertia * dt, spin);
+            spin = braked * spin <= 0.0f ? 0.0f : braked;
+        }
+        angularVelocity_ = before == 0.0f && motorTorque == 0.0f ? 0.0f : spin;
+    }
+    spinAngle_ = std::remainder(spinAngle_ + angularVelocity_ * dt, 2.0f * std::numbers::pi_v<float>);
+}
+
+}  // namespace platform
