@@ -1,0 +1,13 @@
+#include "game/race/Move_Car.h"
+
+#include "platform/scene/Transform.h"
+#include "platform/scene/TypeBinder.h"
+#include "platform/time/Time.h"
+
+using namespace platform;
+
+CURVED_REGISTER_COMPONENT(Move_Car)
+
+void Move_Car::Bind(TypeBinder<Move_Car>&) {}
+
+void Move_Car::Update() { transform()->SetPosition(transform()->position() + transform()->forward() * (15.0f * Time::deltaTime())); }
