@@ -1,0 +1,101 @@
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "tests/scene/SceneFixture.h"
+
+namespace platform {
+namespace {
+
+class FindTest : public SceneTest {
+protected:
+    // Car ─ Body ─ Wheel (probe)      Car ─ Body (second, with Light) ─ Light
+    FindTest() {
+        car = Make("Car", nullptr);
+        body = Make("Body", car);
+        wheel = Make("Wheel", body);
+        secondBody = Make("Body", car);
+        light = Make("Light", secondBody);
+        wheelProbe = wheel->AddComponent<CallbackProbe>();
+        lightProbe = light->AddComponent<CallbackProbe>();
+        car->tag = "Player";
+        light->tag = "Lamp";
+        secondBody->tag = "Lamp";
+    }
+    static GameObject* Make(const std::string& name, GameObject* parent) {
+        GameObject* object = GameObject::Create(name);
+        if (parent) object->transform()->SetParent(parent->transform(), false);
+        return object;
+    }
+    GameObject *car, *body, *wheel, *secondBody, *light;
+    CallbackProbe *wheelProbe, *lightProbe;
+};
+
+TEST_F(FindTest, ByNameFindsTheFirstActiveObject) {
+    EXPECT_EQ(GameObject::Find("Wheel"), wheel);
+    EXPECT_EQ(GameObject::Find("Body"), body);
+    body->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Body"), secondBody);
+    EXPECT_EQ(GameObject::Find("Wheel"), nullptr);
+    EXPECT_EQ(GameObject::Find("Nothing"), nullptr);
+}
+
+TEST_F(FindTest, ByPathWalksNamesAndTriesEverySiblingOfThatName) {
+    EXPECT_EQ(GameObject::Find("Car/Body/Wheel"), wheel);
+    EXPECT_EQ(GameObject::Find("Car/Body/Light"), light);
+    EXPECT_EQ(car->transform()->Find("Body/Light"), light->transform());
+    EXPECT_EQ(car->transform()->Find("Body"), body->transform());
+    EXPECT_EQ(car->transform()->Find("Wheel"), nullptr);  // direct children only
+    EXPECT_EQ(GameObject::Find("Body/Wheel"), nullptr);   // a path starts at a root
+    wheel->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Car/Body/Wheel"), nullptr);
+}
+
+TEST_F(FindTest, ByTag) {
+    EXPECT_EQ(GameObject::FindWithTag("Player"), car);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Lamp"), (std::vector<GameObject*>{secondBody, light}));
+    light->SetActive(false);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Lamp"), (std::vector<GameObject*>{secondBody}));
+    EXPECT_EQ(GameObject::FindWithTag("Nobody"), nullptr);
+    EXPECT_TRUE(car->CompareTag("Player"));
+}
+
+TEST_F(FindTest, DestroyedObjectsAreNotFound) {
+    GameObject::DestroyImmediate(light);
+    EXPECT_EQ(GameObject::FindWithTag("Lamp"), secondBody);
+    EXPECT_EQ(GameObject::Find("Light"), nullptr);
+}
+
+TEST_F(FindTest, ComponentInChildrenSearchesSelfThenDepthFirstInOrder) {
+    EXPECT_EQ(car->GetComponentInChildren<CallbackProbe>(), wheelProbe);
+    EXPECT_EQ(secondBody->GetComponentInChildren<CallbackProbe>(), lightProbe);
+    auto* own = car->AddComponent<CallbackProbe>();
+    EXPECT_EQ(car->GetComponentInChildren<CallbackProbe>(), own);
+    EXPECT_EQ(car->GetComponentsInChildren<CallbackProbe>(),
+              (std::vector<CallbackProbe*>{own, wheelProbe, lightProbe}));
+}
+
+TEST_F(FindTest, ComponentInChildrenSkipsInactiveUnlessAsked) {
+    body->SetActive(false);
+    EXPECT_EQ(car->GetComponentInChildren<CallbackProbe>(), lightProbe);
+    EXPECT_EQ(car->GetComponentInChildren<CallbackProbe>(true), wheelProbe);
+    car->SetActive(false);
+    EXPECT_EQ(car->GetComponentInChildren<CallbackProbe>(), nullptr);
+}
+
+TEST_F(FindTest, ComponentInParentSearchesSelfThenAncestors) {
+    EXPECT_EQ(wheel->GetComponentInParent<CallbackProbe>(), wheelProbe);
+    auto* top = car->AddComponent<FieldHolder>();
+    EXPECT_EQ(wheel->GetComponentInParent<FieldHolder>(), top);
+    EXPECT_EQ(wheelProbe->GetComponentInParent<FieldHolder>(), top);
+    EXPECT_EQ(car->GetComponentInParent<CallbackProbe>(), nullptr);
+}
+
+TEST_F(FindTest, SceneFindObjectsOfType) {
+    EXPECT_EQ(runner.scene().FindObjectOfType<CallbackProbe>(), wheelProbe);
+    EXPECT_EQ(runner.scene().FindObjectsOfType<CallbackProbe>().size(), 2u);
+    wheel->SetActive(false);
+    EXPECT_EQ(runner.scene().FindObjectOfType<CallbackProbe>(), lightProbe);
+    EXPECT_EQ(runner.scene().FindObjectOfType<CallbackProbe>(true), wheelProbe);
+}
+
+}  // namespace
+}  // namespace platform
