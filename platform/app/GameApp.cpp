@@ -9,6 +9,8 @@
 #include "platform/app/Window.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
 
 namespace platform {
 namespace {
@@ -39,6 +41,11 @@ int RunWindowed(const CommandLine& line) {
         return 3;
     }
     Engine engine;
+    std::string graphicsError;
+    if (!engine.AddSystem<RenderSystem>().AttachGraphics(graphicsError)) {
+        std::fprintf(stderr, "curved_roads: cannot draw (%s)\n", graphicsError.c_str());
+        return 3;
+    }
     if (!PrepareEngine(engine, line)) return 1;
     auto last = std::chrono::steady_clock::now();
     int frame = 0;
@@ -47,8 +54,13 @@ int RunWindowed(const CommandLine& line) {
         const float delta = std::chrono::duration<float>(now - last).count();
         last = now;
         engine.Frame(delta);
+        const bool lastFrame = line.frames >= 0 && ++frame >= line.frames;
+        // Read back before presenting: the back buffer is undefined after a swap.
+        if (lastFrame && !line.screenshot.empty() && !SaveScreenshot(line.screenshot)) {
+            LogError("could not write the screenshot " + line.screenshot);
+        }
         window->Present();
-        if (line.frames >= 0 && ++frame >= line.frames) break;
+        if (lastFrame) break;
     }
     return 0;
 }

@@ -3,8 +3,21 @@
 #include <SDL.h>
 
 #include "platform/input/SdlInput.h"
+#include "platform/render/Screen.h"
 
 namespace platform {
+namespace {
+
+// The renderer and the cameras work in drawable pixels, which differ from window units on
+// high-density displays.
+void UpdateScreenSize(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    Screen::SetSize(width, height);
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -31,7 +44,18 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
+    UpdateScreenSize(window);
     return std::unique_ptr<Window>(new Window(window, context, width, height));
+}
+
+std::unique_ptr<Window> Window::OpenOffscreen(int width, int height, std::string& error) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (auto window = Open("offscreen", width, height, error)) return window;
+    const std::string offscreenError = error;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+    if (auto window = Open("offscreen", width, height, error)) return window;
+    error = "offscreen driver: " + offscreenError + "; default driver: " + error;
+    return nullptr;
 }
 
 Window::~Window() {
@@ -49,6 +73,7 @@ bool Window::PollEvents() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             width_ = event.window.data1;
             height_ = event.window.data2;
+            UpdateScreenSize(window_);
         }
     }
     return open;

@@ -12,6 +12,9 @@ class Window {
 public:
     /// Null, with `error` set, when no display or no GL ES 3 context can be had.
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string& error);
+    /// A window no one sees, for tests, benchmarks and screenshots: SDL's offscreen driver (an EGL
+    /// pbuffer, no display server needed), else the usual driver (an X server such as Xvfb).
+    static std::unique_ptr<Window> OpenOffscreen(int width, int height, std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

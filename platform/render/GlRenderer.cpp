@@ -1,10 +1,319 @@
 #include "platform/render/GlRenderer.h"
 
-namespace platform {
+#include <epoxy/gl.h>
+#include <imgui.h>
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(OverlayContext&, std::string& error) {
-    error = "the GL renderer is not built in yet";
-    return nullptr;
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/render/Camera.h"
+#include "platform/render/GizmoLines.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GpuMeshCache.h"
+#include "platform/render/GpuTextureCache.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/LineRibbon.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/OverlayContext.h"
+#include "platform/render/OverlayRenderer.h"
+#include "platform/render/ParticleQuads.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Shader.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/TextQuads.h"
+#include "platform/render/WorldShaderSource.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Engine.h"
+
+namespace platform {
+namespace {
+
+/// Uniform locations of a world program; the unlit one lacks the lighting ones (-1, ignored).
+struct WorldUniforms {
+    int model = -1, view = -1, projection = -1, color = -1, texture = -1;
+    int curvatureX = -1, curvatureY = -1, distance = -1;
+    int normalMatrix = -1, ambient = -1;
+    int directionalCount = -1, directionalTowards = -1, directionalColor = -1;
+    int pointCount = -1, pointPositionRange = -1, pointColor = -1;
+
+    explicit WorldUniforms(const GlProgram& program)
+        : model(program.Uniform("uModel")),
+          view(program.Uniform("uView")),
+          projection(program.Uniform("uProjection")),
+          color(program.Uniform("uColor")),
+          texture(program.Uniform("uTexture")),
+          curvatureX(program.Uniform("_CurvatureX")),
+          curvatureY(program.Uniform("_CurvatureY")),
+          distance(program.Uniform("_Dist")),
+          normalMatrix(program.Uniform("uNormalMatrix")),
+          ambient(program.Uniform("uAmbient")),
+          directionalCount(program.Uniform("uDirectionalCount")),
+          directionalTowards(program.Uniform("uDirectionalTowards")),
+          directionalColor(program.Uniform("uDirectionalColor")),
+          pointCount(program.Uniform("uPointCount")),
+          pointPositionRange(program.Uniform("uPointPositionRange")),
+          pointColor(program.Uniform("uPointColor")) {}
+    WorldUniforms() = default;
+};
+
+/// Constant light so faces turned from every light are not black.
+constexpr float kAmbient = 0.25f;
+
+/// A round spot fading to the edge, for particles.
+std::vector<uint8_t> ParticleSpotPixels(int size) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(size * size * 4), 255);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+            const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            pixels[static_cast<size_t>((y * size + x) * 4 + 3)] = static_cast<uint8_t>(std::lround(fade * 255.0f));
+        }
+    }
+    return pixels;
+}
+
+std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
+    const Matrix4x4 inverseTranspose = model.inverse();
+    std::array<float, 9> out{};
+    // Column-major 3×3 of the inverse transpose: element (row, column) = inverse(column, row).
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) out[static_cast<size_t>(column * 3 + row)] = inverseTranspose(column, row);
+    }
+    return out;
+}
+
+class GlesRenderer final : public GlRenderer {
+public:
+    explicit GlesRenderer(OverlayContext& overlay) : overlay_(overlay) {}
+    ~GlesRenderer() override {
+        if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+        if (particleTexture_) glDeleteTextures(1, &particleTexture_);
+    }
+
+    bool Build(std::string& error) {
+        if (!lit_.Build("lit", WorldShaderSource::kLitVertex, WorldShaderSource::kLitFragment, error)) return false;
+        if (!unlit_.Build("unlit", WorldShaderSource::kUnlitVertex, WorldShaderSource::kUnlitFragment, error)) return false;
+        if (!overlayRenderer_.Build(error)) return false;
+        litWorld_ = WorldUniforms(lit_);
+        unlitWorld_ = WorldUniforms(unlit_);
+
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        ImFontAtlas& atlas = *overlay_.font()->ContainerAtlas;
+        atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+        fontTexture_ = GpuTextureCache::Create(width, height, pixels);
+        atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_)));
+        const auto spot = ParticleSpotPixels(32);
+        particleTexture_ = GpuTextureCache::Create(32, 32, spot.data());
+        return true;
+    }
+
+    void BeginFrame() override { drawCalls_ = 0; }
+
+    void DrawCamera(const Camera& camera, const std::vector<Renderer*>& visible, const std::vector<GizmoShape>& gizmos,
+                    bool firstCamera) override {
+        glViewport(0, 0, Screen::width(), Screen::height());
+        Clear(camera, firstCamera);
+        view_ = camera.worldToCameraMatrix();
+        projection_ = camera.projectionMatrix();
+        cameraPosition_ = camera.transform()->position();
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        // The world's front faces wind clockwise on screen.
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        DrawMeshes(visible, false);
+
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        DrawMeshes(visible, true);
+        DrawSprites(camera, visible, gizmos);
+        glDepthMask(GL_TRUE);
+
+        meshes_.ReleaseUnused();
+        textures_.ReleaseUnused();
+    }
+
+    void DrawOverlay(ImDrawData* drawData) override {
+        if (drawData) drawCalls_ += overlayRenderer_.Draw(*drawData);
+    }
+
+    int drawCalls() const override { return drawCalls_; }
+
+private:
+    void Clear(const Camera& camera, bool firstCamera) {
+        GLbitfield mask = GL_DEPTH_BUFFER_BIT;
+        const bool colour = camera.clearFlags == Camera::ClearFlags::Skybox || camera.clearFlags == Camera::ClearFlags::SolidColor;
+        if (colour || firstCamera) {
+            const Color c = colour ? camera.backgroundColor : Color::black();
+            glClearColor(c.r, c.g, c.b, 1.0f);
+            mask |= GL_COLOR_BUFFER_BIT;
+        }
+        if (camera.clearFlags == Camera::ClearFlags::Nothing && !firstCamera) return;
+        glDepthMask(GL_TRUE);
+        glClear(mask);
+    }
+
+    void SetWorldUniforms(const WorldUniforms& u) {
+        glUniformMatrix4fv(u.view, 1, GL_FALSE, view_.data());
+        glUniformMatrix4fv(u.projection, 1, GL_FALSE, projection_.data());
+        glUniform1f(u.curvatureX, Shader::GetGlobalFloat("_CurvatureX"));
+        glUniform1f(u.curvatureY, Shader::GetGlobalFloat("_CurvatureY"));
+        glUniform1f(u.distance, Shader::GetGlobalFloat("_Dist"));
+        glUniform1i(u.texture, 0);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    void SetLights() {
+        using namespace WorldShaderSource;
+        std::vector<float> towards, directionalColor, positionRange, pointColor;
+        for (Light* light : Engine::Current().activeScene().FindObjectsOfType<Light>()) {
+            if (!light->enabled()) continue;
+            const Color c = light->color * light->intensity;
+            if (light->type == Light::Type::Directional && towards.size() < kMaxDirectionalLights * 3) {
+                const Vector3 to = -light->transform()->forward();
+                towards.insert(towards.end(), {to.x, to.y, to.z});
+                directionalColor.insert(directionalColor.end(), {c.r, c.g, c.b});
+            } else if (light->type == Light::Type::Point && positionRange.size() < kMaxPointLights * 4) {
+                const Vector3 p = light->transform()->position();
+                positionRange.insert(positionRange.end(), {p.x, p.y, p.z, std::max(light->range, 1e-4f)});
+                pointColor.insert(pointColor.end(), {c.r, c.g, c.b});
+            }
+        }
+        const auto directional = static_cast<GLsizei>(towards.size() / 3);
+        const auto point = static_cast<GLsizei>(positionRange.size() / 4);
+        glUniform3f(litWorld_.ambient, kAmbient, kAmbient, kAmbient);
+        glUniform1i(litWorld_.directionalCount, directional);
+        glUniform1i(litWorld_.pointCount, point);
+        if (directional > 0) {
+            glUniform3fv(litWorld_.directionalTowards, directional, towards.data());
+            glUniform3fv(litWorld_.directionalColor, directional, directionalColor.data());
+        }
+        if (point > 0) {
+            glUniform4fv(litWorld_.pointPositionRange, point, positionRange.data());
+            glUniform3fv(litWorld_.pointColor, point, pointColor.data());
+        }
+    }
+
+    void DrawMeshes(const std::vector<Renderer*>& visible, bool transparentPass) {
+        const GlProgram& program = transparentPass ? unlit_ : lit_;
+        const WorldUniforms& uniforms = transparentPass ? unlitWorld_ : litWorld_;
+        bool prepared = false;
+        for (Renderer* renderer : visible) {
+            auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
+            if (!meshRenderer) continue;
+            const MeshFilter* filter = meshRenderer->GetComponent<MeshFilter>();
+            if (!filter || !filter->sharedMesh || filter->sharedMesh->triangles().empty()) continue;
+            const MaterialPtr material = meshRenderer->sharedMaterial();
+            const bool transparent = material && material->transparent();
+            if (transparent != transparentPass) continue;
+            if (!prepared) {
+                program.Use();
+                SetWorldUniforms(uniforms);
+                if (!transparentPass) SetLights();
+                prepared = true;
+            }
+            const Matrix4x4& model = meshRenderer->transform()->localToWorldMatrix();
+            glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, model.data());
+            if (!transparentPass) glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, NormalMatrix(model).data());
+            const Color c = material ? material->color : Color::white();
+            glUniform4f(uniforms.color, c.r, c.g, c.b, c.a);
+            glBindTexture(GL_TEXTURE_2D, textures_.Get(material ? material->mainTexture : nullptr));
+            const GpuMeshCache::Buffers buffers = meshes_.Get(filter->sharedMesh);
+            glBindVertexArray(buffers.vertexArray);
+            glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+            ++drawCalls_;
+        }
+        glBindVertexArray(0);
+    }
+
+    void DrawSprites(const Camera& camera, const std::vector<Renderer*>& visible, const std::vector<GizmoShape>& gizmos) {
+        lines_.Clear();
+        particles_.Clear();
+        text_.Clear();
+        for (Renderer* renderer : visible) {
+            if (const auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
+                const Color tint = line->sharedMaterial() ? line->sharedMaterial()->color : Color::white();
+                const auto times = [](Color a, Color b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; };
+                const RibbonStyle style{line->startWidth, line->endWidth, times(line->startColor, tint),
+                                        times(line->endColor, tint), line->loop};
+                AppendLineRibbon(line->WorldPositions(), style, cameraPosition_, lines_);
+            } else if (const auto* label = dynamic_cast<const TextMesh*>(renderer)) {
+                AppendTextQuads(*label, *overlay_.font(), text_);
+            }
+        }
+        const Vector3 right = camera.transform()->right();
+        const Vector3 up = camera.transform()->up();
+        for (ParticleSystem* system : Engine::Current().activeScene().FindObjectsOfType<ParticleSystem>()) {
+            if (system->enabled()) AppendParticleQuads(*system, right, up, particles_);
+        }
+        AppendGizmoLines(gizmos, cameraPosition_, lines_);
+
+        unlit_.Use();
+        SetWorldUniforms(unlitWorld_);
+        glUniformMatrix4fv(unlitWorld_.model, 1, GL_FALSE, Matrix4x4::identity().data());
+        glUniform4f(unlitWorld_.color, 1, 1, 1, 1);
+        DrawSpriteBatch(lines_, linesMesh_, textures_.white());
+        DrawSpriteBatch(particles_, particlesMesh_, particleTexture_);
+        DrawSpriteBatch(text_, textMesh_, fontTexture_);
+        glBindVertexArray(0);
+    }
+
+    void DrawSpriteBatch(const SpriteGeometry& geometry, const MeshPtr& mesh, unsigned texture) {
+        if (geometry.empty()) return;
+        geometry.CopyTo(*mesh);
+        const GpuMeshCache::Buffers buffers = meshes_.Get(mesh);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBindVertexArray(buffers.vertexArray);
+        glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
+    }
+
+    static MeshPtr DynamicMesh(const char* name) {
+        auto mesh = std::make_shared<Mesh>(name);
+        mesh->dynamic = true;
+        mesh->dontSave = true;
+        return mesh;
+    }
+
+    OverlayContext& overlay_;
+    GlProgram lit_;
+    GlProgram unlit_;
+    WorldUniforms litWorld_;
+    WorldUniforms unlitWorld_;
+    OverlayRenderer overlayRenderer_;
+    GpuMeshCache meshes_;
+    GpuTextureCache textures_;
+    unsigned fontTexture_ = 0;
+    unsigned particleTexture_ = 0;
+    SpriteGeometry lines_, particles_, text_;
+    MeshPtr linesMesh_ = DynamicMesh("lines");
+    MeshPtr particlesMesh_ = DynamicMesh("particles");
+    MeshPtr textMesh_ = DynamicMesh("text");
+    Matrix4x4 view_;
+    Matrix4x4 projection_;
+    Vector3 cameraPosition_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(OverlayContext& overlay, std::string& error) {
+    auto renderer = std::make_unique<GlesRenderer>(overlay);
+    if (!renderer->Build(error)) return nullptr;
+    return renderer;
 }
 
 }  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/render/GpuMeshCache.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct MeshVertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    float color[4];
+};
+
+void SetAttribute(GLuint location, GLint size, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+GpuMeshCache::~GpuMeshCache() {
+    for (auto& [mesh, entry] : entries_) Free(entry);
+}
+
+GpuMeshCache::Buffers GpuMeshCache::Get(const MeshPtr& mesh) {
+    Entry& entry = entries_[mesh.get()];
+    // A new mesh may reuse a freed one's address: the weak pointer tells them apart.
+    const bool sameMesh = entry.mesh.lock() == mesh;
+    if (!sameMesh || entry.version != mesh->version() || entry.vertexArray == 0) {
+        entry.mesh = mesh;
+        entry.version = mesh->version();
+        Upload(*mesh, entry);
+    }
+    return {entry.vertexArray, entry.indexCount};
+}
+
+void GpuMeshCache::Upload(const Mesh& mesh, Entry& entry) {
+    if (entry.vertexArray == 0) {
+        glGenVertexArrays(1, &entry.vertexArray);
+        glGenBuffers(1, &entry.vertexBuffer);
+        glGenBuffers(1, &entry.indexBuffer);
+    }
+    const auto& positions = mesh.vertices();
+    const auto& normals = mesh.normals();
+    const auto& uvs = mesh.uv();
+    const auto& colors = mesh.colors();
+    std::vector<MeshVertex> vertices(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Vector3 n = i < normals.size() ? normals[i] : Vector3::up();
+        const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2{};
+        const Color c = i < colors.size() ? colors[i] : Color::white();
+        vertices[i] = {{positions[i].x, positions[i].y, positions[i].z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
+    }
+    std::vector<GLuint> indices(mesh.triangles().begin(), mesh.triangles().end());
+    const GLenum usage = mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+
+    glBindVertexArray(entry.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, entry.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(), usage);
+    SetAttribute(0, 3, offsetof(MeshVertex, position));
+    SetAttribute(1, 3, offsetof(MeshVertex, normal));
+    SetAttribute(2, 2, offsetof(MeshVertex, uv));
+    SetAttribute(3, 4, offsetof(MeshVertex, color));
+    glBindVertexArray(0);
+    entry.indexCount = static_cast<int>(indices.size());
+}
+
+void GpuMeshCache::Free(Entry& entry) {
+    if (entry.vertexArray == 0) return;
+    glDeleteVertexArrays(1, &entry.vertexArray);
+    glDeleteBuffers(1, &entry.vertexBuffer);
+    glDeleteBuffers(1, &entry.indexBuffer);
+    entry.vertexArray = 0;
+}
+
+void GpuMeshCache::ReleaseUnused() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.mesh.expired()) {
+            Free(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/Mesh.h"
+
+namespace platform {
+
+/// GL buffers made from meshes, rebuilt when a mesh's version changes and freed once the mesh is
+/// gone. Vertex layout: position (location 0), normal (1), uv (2), colour (3), all floats.
+class GpuMeshCache {
+public:
+    struct Buffers {
+        unsigned vertexArray = 0;
+        int indexCount = 0;
+    };
+
+    GpuMeshCache() = default;
+    ~GpuMeshCache();
+    GpuMeshCache(const GpuMeshCache&) = delete;
+    GpuMeshCache& operator=(const GpuMeshCache&) = delete;
+
+    /// Buffers for drawing `mesh` now (uploaded first if new or changed).
+    Buffers Get(const MeshPtr& mesh);
+    /// Frees the buffers of meshes that no longer exist.
+    void ReleaseUnused();
+
+private:
+    struct Entry {
+        std::weak_ptr<Mesh> mesh;
+        uint64_t version = 0;
+        unsigned vertexArray = 0;
+        unsigned vertexBuffer = 0;
+        unsigned indexBuffer = 0;
+        int indexCount = 0;
+    };
+    static void Upload(const Mesh& mesh, Entry& entry);
+    static void Free(Entry& entry);
+
+    std::unordered_map<const Mesh*, Entry> entries_;
+};
+
+}  // namespace platform
