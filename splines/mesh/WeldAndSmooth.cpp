@@ -4,6 +4,12 @@
 
 using namespace platform;
 
+namespace {
+// Normals this close to a right angle count as a crease: lofted creases at exactly 90 degrees come
+// out with rounding noise of either sign, and must not be bevelled by it.
+constexpr float kCreaseCosine = 1e-4f;
+}  // namespace
+
 void WeldAndSmooth(const LoftingGroup& group, ManagedMesh& first, ManagedMesh& second) {
     const float threshold = group.WeldingDistance * group.WeldingDistance;
     std::vector<Vector3>& firstVertices = Required(first.vertices, "vertices");
@@ -15,7 +21,7 @@ void WeldAndSmooth(const LoftingGroup& group, ManagedMesh& first, ManagedMesh& s
             if (!group.SmoothNormals) continue;
             Vector3& a = Required(first.normals, "normals").at(p);
             Vector3& b = Required(second.normals, "normals").at(q);
-            if (Vector3::Dot(a, b) > 0.0f) {
+            if (Vector3::Dot(a, b) > kCreaseCosine) {
                 const Vector3 bisector = Vector3::Slerp(a, b, 0.5f);
                 a = bisector;
                 b = bisector;

@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SmoothNormals,
     testing::Values(SmoothCase{{1, 0, 0}, {0.6f, 0.8f, 0}, {0.894427f, 0.447214f, 0}, {0.894427f, 0.447214f, 0}},
                     SmoothCase{{1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 1, 0}},
+                    SmoothCase{{1, 0, 0}, {1e-6f, 1, 0}, {1, 0, 0}, {1e-6f, 1, 0}},  // a right angle plus rounding
                     SmoothCase{{1, 0, 0}, {-1, 0, 0}, {1, 0, 0}, {-1, 0, 0}},
                     SmoothCase{{0, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 1, 0}}));
 

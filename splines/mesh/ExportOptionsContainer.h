@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/FieldCodec.h"
+
+class SplineFormer;
+class LoftingGroup;
+
+/// Settings for saving a lofting group's result mesh as a file, and the file name built for it.
+class ExportOptionsContainer {
+public:
+    std::string DefaultExportFolder = "Generated/Splines";
+    bool ShowSaveAsDialog = true;
+    bool ShowExportResultDialog = true;
+    bool ExtendedNaming = false;
+    bool AddObjectName = true;
+    bool AddLoftingGroupIndex = true;
+    std::string CustomName = "result";
+    bool AddDateTime = false;
+    bool AddAutoIncrementNumber = false;
+
+    /// "<object> Lg#<index> result", or with ExtendedNaming the selected parts joined by spaces
+    /// and cleaned. A name with the running number advances it first.
+    std::string GetName(const SplineFormer& splineFormer, const LoftingGroup* group);
+    /// Replaces every character the host forbids in file names by "_".
+    static std::string CleanFileName(std::string fileName);
+
+    static void Bind(platform::RecordBinder<ExportOptionsContainer>& b);
+
+private:
+    /// The running number; saved with the scene so numbering resumes after a reload.
+    int _uk = 0;
+};

@@ -1,0 +1,20 @@
+#include "splines/path/Randomizer.h"
+
+#include <cmath>
+
+#include "platform/scene/TypeBinder.h"
+#include "platform/time/Time.h"
+#include "splines/path/SplineFormer.h"
+
+using namespace platform;
+
+CURVED_REGISTER_COMPONENT(Randomizer)
+
+void Randomizer::Bind(TypeBinder<Randomizer>& b) { b.Field("splineFormer", &Randomizer::splineFormer); }
+
+void Randomizer::Start() { splineFormer = GetComponent<SplineFormer>(); }
+
+void Randomizer::Update() {
+    splineFormer->LoftAngle = std::sin(Time::timeSinceLevelLoad()) * 180.0f;
+    splineFormer->_needRebuildMesh = true;
+}
