@@ -120,8 +120,9 @@ void Scheduler::ResumeMatching(RoutineWait::Kind kind) {
 }
 
 void Scheduler::ResumeFrameWaits() {
-    ResumeMatching(RoutineWait::Kind::Seconds);
+    // Frame waits before seconds waits, as the frame order states.
     ResumeMatching(RoutineWait::Kind::Frame);
+    ResumeMatching(RoutineWait::Kind::Seconds);
     ResumeMatching(RoutineWait::Kind::None);
 }
 
