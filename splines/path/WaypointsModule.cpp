@@ -122,6 +122,8 @@ float WaypointsModule::NormalizeDistancePosition(float distancePosition) const {
 int WaypointsModule::NormalizeWaypointIndex(int index) const {
     const int count = static_cast<int>(_waypoints.size());
     if (count == 0) return 0;
+    // Most indices are already on the path; the division is what a query would pay for.
+    if (index >= 0 && index < count) return index;
     if (_loop) {
         int r = index % count;
         if (r < 0) r += count;
