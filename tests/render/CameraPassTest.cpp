@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/app/HeadlessRunner.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitive.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/TypeBinder.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+/// Widens the camera's view while culling and puts it back for drawing, noting every call and
+/// the field of view it saw.
+class WideCull : public Behaviour {
+    CURVED_COMPONENT(WideCull, Behaviour)
+    float cullAngle = 179.0f;
+    float drawAngle = 60.0f;
+    void OnPreCull() override {
+        Calls().push_back(name() + ".PreCull");
+        GetComponent<Camera>()->fieldOfView = cullAngle;
+    }
+    void OnPreRender() override {
+        Calls().push_back(name() + ".PreRender");
+        GetComponent<Camera>()->fieldOfView = drawAngle;
+    }
+    void OnGUI() override { Calls().push_back(name() + ".GUI"); }
+};
+CURVED_REGISTER_COMPONENT(WideCull)
+
+/// Draw callbacks on an object without a camera: it must get OnGUI only.
+class Bystander : public Behaviour {
+    CURVED_COMPONENT(Bystander, Behaviour)
+    void OnPreCull() override { Calls().push_back("Bystander.PreCull"); }
+    void OnPreRender() override { Calls().push_back("Bystander.PreRender"); }
+    void OnGUI() override { Calls().push_back("Bystander.GUI"); }
+};
+CURVED_REGISTER_COMPONENT(Bystander)
+
+class CameraPass : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Calls().clear();
+        Screen::SetSize(1280, 720);
+        render = &runner.engine().AddSystem<RenderSystem>();
+    }
+    Camera* MakeCamera(const std::string& name, float depth) {
+        GameObject* object = GameObject::Create(name);
+        auto* camera = object->AddComponent<Camera>();
+        camera->depth = depth;
+        object->AddComponent<WideCull>();
+        return camera;
+    }
+    static GameObject* Sphere(Vector3 position) {
+        GameObject* sphere = CreatePrimitive(PrimitiveType::Sphere);
+        sphere->transform()->SetPosition(position);
+        return sphere;
+    }
+    static bool Sees(const RenderSystem::CameraPass& pass, GameObject* object) {
+        const auto* renderer = object->GetComponent<MeshRenderer>();
+        return std::find(pass.visible.begin(), pass.visible.end(), renderer) != pass.visible.end();
+    }
+    HeadlessRunner runner;
+    RenderSystem* render = nullptr;
+};
+
+TEST_F(CameraPass, EachCameraInDepthOrderRunsPreCullThenPreRenderThenGuiComesLast) {
+    MakeCamera("Late", 5.0f);
+    MakeCamera("Early", -1.0f);
+    GameObject::Create("Other")->AddComponent<Bystander>();
+    runner.Step();
+    const std::vector<std::string> expected = {"Early.PreCull", "Early.PreRender", "Late.PreCull", "Late.PreRender",
+                                               "Late.GUI",      "Early.GUI",       "Bystander.GUI"};
+    EXPECT_EQ(Calls(), expected);
+    ASSERT_EQ(render->lastFrame().size(), 2u);
+    EXPECT_EQ(render->lastFrame()[0].camera->name(), "Early");
+}
+
+TEST_F(CameraPass, CullingUsesTheFieldOfViewSetBeforeCullAndDrawingTheOneRestored) {
+    Camera* camera = MakeCamera("Main", 0.0f);
+    GameObject* ahead = Sphere({0, 0, 20});
+    GameObject* wideLeft = Sphere({-30, 0, 5});  // 80° off the axis: only a very wide view holds it
+    GameObject* behind = Sphere({0, 0, -20});
+    runner.Step();
+    const RenderSystem::CameraPass& pass = render->lastFrame().at(0);
+    EXPECT_EQ(pass.cullFieldOfView, 179.0f);
+    EXPECT_EQ(pass.drawFieldOfView, 60.0f);
+    EXPECT_EQ(camera->fieldOfView, 60.0f);
+    EXPECT_TRUE(Sees(pass, ahead));
+    EXPECT_TRUE(Sees(pass, wideLeft));
+    EXPECT_FALSE(Sees(pass, behind));
+
+    camera->GetComponent<WideCull>()->cullAngle = 60.0f;
+    runner.Step();
+    EXPECT_TRUE(Sees(render->lastFrame().at(0), ahead));
+    EXPECT_FALSE(Sees(render->lastFrame().at(0), wideLeft));
+}
+
+TEST_F(CameraPass, CullingDropsDisabledInactiveAndOutOfRangeRenderers) {
+    Camera* camera = MakeCamera("Main", 0.0f);
+    camera->GetComponent<WideCull>()->SetEnabled(false);
+    camera->farClipPlane = 100.0f;
+    GameObject* near = Sphere({0, 0, 0.2f});    // its radius reaches past the near plane
+    GameObject* far = Sphere({0, 0, 100.4f});   // its near side is just inside the far plane
+    GameObject* beyond = Sphere({0, 0, 101});
+    GameObject* switchedOff = Sphere({0, 0, 10});
+    switchedOff->GetComponent<MeshRenderer>()->enabled = false;
+    GameObject* inactive = Sphere({0, 1, 10});
+    inactive->SetActive(false);
+    runner.Step();
+    const RenderSystem::CameraPass& pass = render->lastFrame().at(0);
+    EXPECT_TRUE(Sees(pass, near));
+    EXPECT_TRUE(Sees(pass, far));
+    EXPECT_FALSE(Sees(pass, beyond));
+    EXPECT_FALSE(Sees(pass, switchedOff));
+    EXPECT_FALSE(Sees(pass, inactive));
+}
+
+TEST_F(CameraPass, DisabledCamerasAndTheirBehavioursAreSkipped) {
+    Camera* camera = MakeCamera("Off", 0.0f);
+    camera->SetEnabled(false);
+    runner.Step();
+    EXPECT_TRUE(render->lastFrame().empty());
+    EXPECT_EQ(Calls(), std::vector<std::string>{"Off.GUI"});
+}
+
+}  // namespace
