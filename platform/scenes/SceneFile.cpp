@@ -95,6 +95,7 @@ private:
                                                 "euler", "scale", "components", "children", "template"};
         const std::string outerObject = objectLabel_;
         if (!data.is_object()) Fail("an object entry must be a JSON object, found " + data.dump());
+        if (data.contains("name") && !data["name"].is_string()) Fail("name must be text, found " + data["name"].dump());
         const std::string name = data.value("name", std::string("GameObject"));
         objectLabel_ = "'" + name + "'";
         for (const auto& [key, value] : data.items()) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scenes/AsyncOperation.h"
+
+namespace platform {
+template <class T>
+class TypeBinder;
+}
+
+// Updates counted by object name, across scenes.
+std::map<std::string, int>& UpdatesByObject();
+
+// A behaviour with a number and a reference for scene files to set; counts its updates.
+class SceneProbe : public platform::Behaviour {
+    CURVED_COMPONENT(SceneProbe, platform::Behaviour)
+    static void Bind(platform::TypeBinder<SceneProbe>& b);
+
+    void Update() override { ++UpdatesByObject()[gameObject()->name]; }
+
+    int value = 0;
+    platform::Ref<platform::GameObject> other;
+    platform::Ref<platform::GameObject> prefab;
+};
+
+// Samples an asynchronous load from inside the running scene, at Update and LateUpdate.
+class LoadWatcher : public platform::Behaviour {
+    CURVED_COMPONENT(LoadWatcher, platform::Behaviour)
+
+    struct Sample {
+        float progress;
+        bool done;
+    };
+    void Update() override { Take(); }
+    void LateUpdate() override { Take(); }
+
+    static std::shared_ptr<platform::AsyncOperation>& Operation();
+    static std::vector<Sample>& Samples();
+
+private:
+    void Take();
+};

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/HeadlessRunner.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "tests/math/MathExpectations.h"
+#include "tests/scenes/ContentFolder.h"
+#include "tests/scenes/SceneProbes.h"
+
+namespace platform {
+namespace {
+
+// A coin template whose probe points at its own spark, placed twice by a scene and held by a
+// spawner as a reference.
+class TemplateTest : public ::testing::Test {
+protected:
+    TemplateTest() {
+        UpdatesByObject().clear();
+        content.Write("templates/coin.json", R"({"object": {"name": "Coin", "tag": "Coin",
+            "components": [{"type": "SceneProbe", "fields": {"value": 50, "other": "spark"}}],
+            "children": [{"id": "spark", "name": "Spark", "position": [0, 1, 0]}]}})");
+        runner.scenes().SetContentRoot(content.root());
+        const bool loaded = runner.scenes().RunSceneData(nlohmann::json::parse(R"({"objects": [
+            {"template": "templates/coin.json", "id": "first", "position": [1, 0, 0]},
+            {"template": "templates/coin.json", "name": "Second", "position": [2, 0, 0], "euler": [0, 90, 0]},
+            {"name": "Spawner", "components": [{"type": "SceneProbe",
+                "fields": {"prefab": {"template": "templates/coin.json"}, "other": "first"}}]}]})"),
+                                                          "coins.json");
+        EXPECT_TRUE(loaded);
+    }
+    ContentFolder content;
+    HeadlessRunner runner;
+};
+
+TEST_F(TemplateTest, EachPlacedCopyGetsItsOwnTreeAndPose) {
+    GameObject* first = GameObject::Find("Coin");
+    GameObject* second = GameObject::Find("Second");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->tag, "Coin");
+    ExpectNear(first->transform()->position(), {1, 0, 0});
+    ExpectNear(second->transform()->position(), {2, 0, 0});
+    ExpectNear(second->transform()->forward(), {1, 0, 0});
+    auto* firstProbe = first->GetComponent<SceneProbe>();
+    auto* secondProbe = second->GetComponent<SceneProbe>();
+    EXPECT_EQ(firstProbe->value, 50);
+    EXPECT_EQ(firstProbe->other.get(), first->transform()->Find("Spark")->gameObject());
+    EXPECT_EQ(secondProbe->other.get(), second->transform()->Find("Spark")->gameObject());
+    ExpectNear(secondProbe->other->transform()->position(), {2, 1, 0});
+}
+
+TEST_F(TemplateTest, IdsOfPlacedCopiesResolveInTheScene) {
+    GameObject* spawner = GameObject::Find("Spawner");
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->GetComponent<SceneProbe>()->other.get(), GameObject::Find("Coin"));
+}
+
+TEST_F(TemplateTest, TemplateReferenceIsTheSharedTemplateOutsideTheScene) {
+    auto* spawner = GameObject::Find("Spawner")->GetComponent<SceneProbe>();
+    ASSERT_TRUE(spawner->prefab);
+    EXPECT_EQ(spawner->prefab.get(), runner.scenes().templates().Load("templates/coin.json"));
+    EXPECT_NE(spawner->prefab->scene(), &runner.scene());
+    runner.Step(3);
+    // Only the two placed copies and the spawner ran; the template itself never does.
+    EXPECT_EQ(UpdatesByObject()["Coin"], 3);
+    EXPECT_EQ(UpdatesByObject()["Second"], 3);
+}
+
+TEST_F(TemplateTest, InstantiatingTheReferencedTemplateMakesARunningCopy) {
+    auto* spawner = GameObject::Find("Spawner")->GetComponent<SceneProbe>();
+    GameObject* copy = GameObject::Instantiate(spawner->prefab.get(), {0, 0, 5}, Quaternion::identity());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->scene(), &runner.scene());
+    EXPECT_EQ(copy->GetComponent<SceneProbe>()->other.get(), copy->transform()->GetChild(0)->gameObject());
+    EXPECT_EQ(runner.scene().FindObjectsOfType<SceneProbe>().size(), 4u);
+}
+
+}  // namespace
+}  // namespace platform
