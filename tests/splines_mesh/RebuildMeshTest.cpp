@@ -165,3 +165,16 @@ TEST_F(LoftedRoad, WithoutWeldingTheSeamsOnlyNearlyMeet) {
     }
     EXPECT_LT(largestGap, 0.01f);
 }
+
+TEST(RebuildMesh, ALoopWeldsItsClosingSeamEvenWithOneSegment) {
+    SplineFixture spline({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {0, 0, 0}});
+    spline.group().SegmentMesh = DummyBox();
+    spline.group().WeldingDistance = 100.0f;
+    spline.Rebuild();
+    const std::vector<Vector3> open = *spline.segment(0).vertices;
+    EXPECT_NE(open.front(), open.back()) << "an open spline has no closing seam";
+    spline.former->Loop = true;
+    spline.Rebuild();
+    const std::vector<Vector3>& closed = *spline.segment(0).vertices;
+    for (const Vector3& v : closed) EXPECT_EQ(closed.front(), v) << "every vertex snapped onto the first";
+}
