@@ -66,11 +66,7 @@ Collision Describe(const btPersistentManifold& manifold, bool asBody0, const std
     collision.gameObject = collision.rigidbody ? collision.rigidbody->gameObject()
                                                : (first.otherCollider ? first.otherCollider->gameObject() : nullptr);
     collision.transform = collision.gameObject ? collision.gameObject->transform() : nullptr;
-    const btVector3 at = ToBullet(first.point);
-    const btRigidBody& a = self->body();
-    const btRigidBody& b = other->body();
-    collision.relativeVelocity = FromBullet(b.getVelocityInLocalPoint(at - b.getCenterOfMassPosition()) -
-                                            a.getVelocityInLocalPoint(at - a.getCenterOfMassPosition()));
+    collision.relativeVelocity = other->VelocityBeforeStep(first.point) - self->VelocityBeforeStep(first.point);
     return collision;
 }
 

@@ -36,8 +36,10 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(Vector3 scale, bool 
     if (convex || forDynamicBody) {
         auto hull = std::make_unique<btConvexHullShape>();
         for (const Vector3& v : vertices) hull->addPoint(ToBullet(Vector3::Scale(v, scale)), false);
-        hull->recalcLocalAabb();
+        // Bullet grows a hull by its margin; keep that small so the body rests on its real surface.
+        hull->setMargin(0.005f);
         hull->optimizeConvexHull();
+        hull->recalcLocalAabb();
         return hull;
     }
     const std::vector<int>& indices = sharedMesh->triangles();

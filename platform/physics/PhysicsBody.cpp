@@ -274,6 +274,16 @@ void PhysicsBody::PullFromScene(float dt) {
     body_->setAngularVelocity(body_->getAngularVelocity() / (1.0f + dt * owner_->angularDrag));
 }
 
+void PhysicsBody::RememberVelocity() {
+    velocityBefore_ = FromBullet(body_->getLinearVelocity());
+    spinBefore_ = FromBullet(body_->getAngularVelocity());
+}
+
+Vector3 PhysicsBody::VelocityBeforeStep(Vector3 point) const {
+    if (!body_ || isStandalone()) return Vector3::zero();
+    return velocityBefore_ + Vector3::Cross(spinBefore_, point - FromBullet(body_->getCenterOfMassPosition()));
+}
+
 void PhysicsBody::PushToScene() {
     if (!body_ || isStandalone() || owner_->isKinematic) return;
     btVector3 spin = body_->getAngularVelocity();

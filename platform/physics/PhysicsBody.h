@@ -50,6 +50,10 @@ public:
     void PullFromScene(float dt);
     /// After a step: the simulated pose back into the scene.
     void PushToScene();
+    /// Keeps the velocities going into the step: contacts report how fast the parties met.
+    void RememberVelocity();
+    /// Velocity at world point `point` as it was going into the step.
+    Vector3 VelocityBeforeStep(Vector3 point) const;
 
     /// Object-space centre of mass currently used.
     Vector3 centerOfMass() const { return centerOfMass_; }
@@ -81,6 +85,8 @@ private:
     // Pose last written to (or read from) the scene, to notice code moving the transform.
     Vector3 syncedPosition_;
     Quaternion syncedRotation_;
+    Vector3 velocityBefore_;
+    Vector3 spinBefore_;
     bool moveRequested_ = false;
     Vector3 movePosition_;
     Quaternion moveRotation_;

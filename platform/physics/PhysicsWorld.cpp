@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -25,7 +26,10 @@ constexpr float kLongestRay = 100000.0f;
 class ClosestHit final : public btCollisionWorld::ClosestRayResultCallback {
 public:
     ClosestHit(const btVector3& from, const btVector3& to, int layerMask, const btCollisionObject* ignore)
-        : ClosestRayResultCallback(from, to), layerMask_(layerMask), ignore_(ignore) {}
+        : ClosestRayResultCallback(from, to), layerMask_(layerMask), ignore_(ignore) {
+        // Bullet's default ray test against convex shapes is off by millimetres; wheels need exact.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -170,10 +174,13 @@ void PhysicsWorld::FixedStep(float dt) {
     for (auto& [collider, body] : impl_->standalone) body->PullFromScene(dt);
     for (auto& [rigidbody, body] : impl_->bodies) body->PullFromScene(dt);
 
-    std::map<const Rigidbody*, int> wheelsOnBody;
-    for (WheelCollider* wheel : impl_->wheels) ++wheelsOnBody[wheel->attachedRigidbody()];
-    for (WheelCollider* wheel : impl_->wheels) wheel->Simulate(dt, wheelsOnBody[wheel->attachedRigidbody()]);
+    std::map<const Rigidbody*, int> touching;
+    for (WheelCollider* wheel : impl_->wheels) {
+        if (wheel->Probe(dt)) ++touching[wheel->attachedRigidbody()];
+    }
+    for (WheelCollider* wheel : impl_->wheels) wheel->ApplyForces(dt, touching[wheel->attachedRigidbody()]);
 
+    for (auto& [rigidbody, body] : impl_->bodies) body->RememberVelocity();
     impl_->dynamics->stepSimulation(dt, 0);
 
     for (auto& [rigidbody, body] : impl_->bodies) body->PushToScene();

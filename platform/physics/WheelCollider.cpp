@@ -38,7 +38,7 @@ namespace {
 // Below this contact speed (m/s) the tyre holds the contact still instead of following the curve.
 constexpr float kStickySpeed = 2.0f;
 // Share of a held contact's drift from its anchor taken back per step.
-constexpr float kAnchorPull = 0.2f;
+constexpr float kAnchorPull = 0.0f;
 
 // Mass the body presents at `point` to a push along `direction`.
 float EffectiveMass(const btRigidBody& body, const btVector3& point, const btVector3& direction) {
@@ -50,6 +50,19 @@ float EffectiveMass(const btRigidBody& body, const btVector3& point, const btVec
 // Friction coefficient a held (not sliding) tyre can reach.
 float StaticGrip(const WheelFrictionCurve& curve, float gripLimit) {
     return std::min(gripLimit, std::max(curve.extremumValue, curve.asymptoteValue) * std::fabs(curve.stiffness));
+}
+
+// Tyre force along the heading for one step, implicit in the slip it causes. `slipDrive` is the
+// rate the wheel's torque alone changes the slip; `coupling` how fast one newton changes it
+// (r²/I through the wheel plus 1/m through the chassis).
+float TyreForce(const WheelFrictionCurve& curve, float load, float slip, float slipDrive, float coupling, float dt) {
+    const float force = load * curve.Evaluate(slip);
+    const float slope = std::max(load * curve.Slope(slip), 0.0f);
+    const float change = (slipDrive - force * coupling) * dt / (1.0f + slope * coupling * dt);
+    const float implicit = force + slope * change;
+    // Never push the slip past zero within one step.
+    const float toZero = (slip + slipDrive * dt) / (coupling * dt);
+    return implicit * toZero > 0.0f && std::fabs(implicit) > std::fabs(toZero) ? toZero : implicit;
 }
 
 }  // namespace
@@ -86,34 +99,33 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
 }
 
 bool WheelCollider::Probe(float dt) {
-    PhysicsBody* physics = body_->physicsBody();
+    if (!attachedRigidbody()) body_ = GetComponentInParent<Rigidbody>();
+    hasGround_ = grounded_ = false;
+    if (!body_ || !body_->physicsBody() || body_->isKinematic) return false;
     const Transform& t = *transform();
     const Vector3 up = t.up();
     const Vector3 mount = t.TransformPoint(center);
-    // Look one step further down while falling, so a fast drop meets the ground before it passes it.
-    const float falling = std::max(0.0f, -Vector3::Dot(body_->GetPointVelocity(mount), up));
-    const float reach = 2.0f * radius + suspensionDistance + falling * dt;
+    // While falling, start higher and look further by one step's fall, so a fast drop meets the
+    // ground before it passes it.
+    const float fall = std::max(0.0f, -Vector3::Dot(body_->GetPointVelocity(mount), up)) * dt;
+    const float lift = radius + fall;
     RaycastHit hit;
-    hasGround_ = PhysicsWorld::Get().Raycast(mount + up * radius, -up, reach, LayerMask::DefaultRaycastLayers, hit,
-                                             physics ? &physics->body() : nullptr);
+    hasGround_ = PhysicsWorld::Get().Raycast(mount + up * lift, -up, lift + radius + suspensionDistance + fall,
+                                             LayerMask::DefaultRaycastLayers, hit, &body_->physicsBody()->body());
     if (!hasGround_) return false;
-    groundDistance_ = hit.distance - radius;
+    groundDistance_ = hit.distance - lift;
     hit_.point = hit.point;
     hit_.normal = hit.normal;
     hit_.collider = hit.collider;
-    return groundDistance_ <= suspensionDistance + radius;
+    grounded_ = groundDistance_ <= suspensionDistance + radius;
+    return grounded_ || groundDistance_ - radius < fall;
 }
 
-void WheelCollider::Simulate(float dt, int wheelsOnBody) {
-    if (!attachedRigidbody()) body_ = GetComponentInParent<Rigidbody>();
-    if (!body_ || !body_->physicsBody() || body_->isKinematic) {
-        grounded_ = false;
-        return;
-    }
+void WheelCollider::ApplyForces(float dt, int touchingWheels) {
+    if (!body_ || !body_->physicsBody() || body_->isKinematic) return;
     btRigidBody& chassis = body_->physicsBody()->body();
     chassis.activate(true);
     const float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);
-    grounded_ = Probe(dt);
 
     float load = 0.0f;
     float tyreForce = 0.0f;  // along forwardDir, on the chassis
@@ -122,10 +134,16 @@ void WheelCollider::Simulate(float dt, int wheelsOnBody) {
     if (hasGround_) {
         const Vector3 up = transform()->up();
         const Vector3 n = hit_.normal;
-        const float share = 1.0f / static_cast<float>(std::max(wheelsOnBody, 1));
+        // The touching wheels push the body together. Along the ground their pushes can add up in
+        // roll and yaw, so each takes its share of the body's effective mass there; along the normal
+        // they mostly cancel in rotation, and each takes its share of the mass.
+        const float wheelShare = 1.0f / static_cast<float>(std::max(touchingWheels, 1));
+        const float bodyShare = body_->mass * wheelShare;
+        auto massAlong = [&](Vector3 direction) {
+            return EffectiveMass(chassis, ToBullet(hit_.point), ToBullet(direction)) * wheelShare;
+        };
         const Vector3 gravity = body_->useGravity ? PhysicsWorld::Get().gravity() : Vector3::zero();
         const Vector3 at = hit_.point + up * forceAppPointDistance;
-        const btVector3 atB = ToBullet(at);
         Rigidbody* groundBody = hit_.collider ? hit_.collider->attachedRigidbody() : nullptr;
         const Vector3 velocity =
             body_->GetPointVelocity(at) - (groundBody ? groundBody->GetPointVelocity(hit_.point) : Vector3::zero());
@@ -139,7 +157,7 @@ void WheelCollider::Simulate(float dt, int wheelsOnBody) {
                    suspensionSpring.damper * compressionSpeed;
             load = std::max(load, 0.0f);
         }
-        const float normalMass = EffectiveMass(chassis, atB, ToBullet(n)) * share;
+        const float normalMass = std::min(massAlong(n) / wheelShare, bodyShare);
         const float gap = std::max(groundDistance_ - radius, 0.0f) * upAlongNormal;
         const float approach = -Vector3::Dot(velocity + gravity * dt, n) - load * dt / std::max(normalMass, 1e-6f);
         if (approach * dt > gap) load += normalMass * (approach - gap / dt) / dt;
@@ -150,10 +168,9 @@ void WheelCollider::Simulate(float dt, int wheelsOnBody) {
             const Vector3 side = Vector3::Cross(n, forward);
             const float forwardSpeed = Vector3::Dot(velocity, forward);
             const float sideSpeed = Vector3::Dot(velocity, side);
-            const float forwardMass = EffectiveMass(chassis, atB, ToBullet(forward)) * share;
-            const float sideMass = EffectiveMass(chassis, atB, ToBullet(side)) * share;
-            const float bodyShare = body_->mass * share;
-            const float slow = std::hypot(forwardSpeed, sideSpeed) < kStickySpeed;
+            const float forwardMass = massAlong(forward);
+            const float sideMass = massAlong(side);
+            const bool slow = std::hypot(forwardSpeed, sideSpeed) < kStickySpeed;
             if (!slow || !holding_) anchor_ = at;
             holding_ = slow;
             const Vector3 drift = at - anchor_;
@@ -165,10 +182,12 @@ void WheelCollider::Simulate(float dt, int wheelsOnBody) {
             };
 
             // Forward: the wheel spins against motor, brake and tyre torque, solved implicitly.
-            const float damping = wheelDampingRate;
-            const float curveForce = load * forwardFriction.Evaluate(angularVelocity_ * radius - forwardSpeed);
-            const float curveSlope = std::max(load * forwardFriction.Slope(angularVelocity_ * radius - forwardSpeed), 0.0f);
-            const float spinDrive = motorTorque - damping * angularVelocity_;
+            const float slip = angularVelocity_ * radius - forwardSpeed;
+            const float spinDrive = motorTorque - wheelDampingRate * angularVelocity_;
+            const float rolling = radius * radius / inertia + 1.0f / std::max(forwardMass, 1e-6f);
+            auto spinAfter = [&](float torque, float force) {
+                return angularVelocity_ + (torque - force * radius) / inertia * dt;
+            };
             const bool braking = brakeTorque > 0.0f;
             if (braking && slow && motorTorque == 0.0f) {
                 // Held by the brake: the contact stays where it is while brake and grip allow.
@@ -176,18 +195,22 @@ void WheelCollider::Simulate(float dt, int wheelsOnBody) {
                 tyreForce = std::clamp(holdForce(forward, forwardSpeed, forwardMass), -limit, limit);
                 locked = true;
             } else {
-                const float brake = braking ? brakeTorque * (angularVelocity_ > 0.0f ? -1.0f : 1.0f) : 0.0f;
-                const float coupling = radius * radius / inertia + 1.0f / std::max(forwardMass, 1e-6f);
-                const float slip = angularVelocity_ * radius - forwardSpeed;
-                const float slipChange = (radius * (spinDrive + brake) / inertia - curveForce * coupling) * dt /
-                                         (1.0f + curveSlope * coupling * dt);
-                tyreForce = curveForce + curveSlope * slipChange;
-                // Never push the slip past zero within one step.
-                const float toZero = (slip + radius * (spinDrive + brake) / inertia * dt) / (coupling * dt);
-                if (tyreForce * toZero > 0.0f && std::fabs(tyreForce) > std::fabs(toZero)) tyreForce = toZero;
-                const float next = angularVelocity_ + (spinDrive + brake - tyreForce * radius) / inertia * dt;
-                // A brake that would reverse the spin locks the wheel instead.
-                if (braking && angularVelocity_ != 0.0f && next * angularVelocity_ < 0.0f) locked = true;
+                float torque = spinDrive;
+                tyreForce = TyreForce(forwardFriction, load, slip, radius * torque / inertia, rolling, dt);
+                float next = spinAfter(torque, tyreForce);
+                if (braking) {
+                    // Against the spin, or against the spin the tyre is about to start.
+                    const float direction = std::copysign(1.0f, angularVelocity_ != 0.0f ? angularVelocity_ : next);
+                    torque -= direction * brakeTorque;
+                    tyreForce = TyreForce(forwardFriction, load, slip, radius * torque / inertia, rolling, dt);
+                    next = spinAfter(torque, tyreForce);
+                    // A brake that would reverse the spin locks the wheel instead; the tyre slides.
+                    if (next * direction <= 0.0f) {
+                        locked = true;
+                        tyreForce = TyreForce(forwardFriction, load, -forwardSpeed, 0.0f,
+                                              1.0f / std::max(forwardMass, 1e-6f), dt);
+                    }
+                }
                 angularVelocity_ = locked ? 0.0f : next;
             }
 

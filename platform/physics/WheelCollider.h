@@ -51,16 +51,18 @@ class WheelCollider : public Behaviour {
     float sprungMass() const { return sprungMass_; }
     Rigidbody* attachedRigidbody() const;
 
-    /// One physics step: ground probe, then suspension and tyre forces on the body. `wheelsOnBody`
-    /// is how many wheels share the body (for the body's effective mass per wheel).
-    void Simulate(float dt, int wheelsOnBody);
+    /// First half of a physics step: looks for the ground. True when the wheel will push on it
+    /// this step (in reach of the suspension, or about to hit it while falling).
+    bool Probe(float dt);
+    /// Second half: suspension and tyre forces on the body. `touchingWheels` is how many wheels of
+    /// the body push on the ground this step; they share the body's mass between them.
+    void ApplyForces(float dt, int touchingWheels);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    bool Probe(float dt);
 
     Rigidbody* body_ = nullptr;
     bool grounded_ = false;

@@ -1,0 +1,92 @@
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
+#include "tests/physics/PhysicsFixture.h"
+
+namespace platform {
+namespace {
+
+using RaycastTest = PhysicsTest;
+
+TEST_F(RaycastTest, HitReportsPointNormalDistanceAndParties) {
+    GameObject* wall = MakeBox("Wall", {0, 0, 10}, {4, 4, 1});
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0, 0, 20});
+    ball->AddComponent<SphereCollider>();
+    Rigidbody* ballBody = ball->AddComponent<Rigidbody>();
+    ballBody->useGravity = false;
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 2}, hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 9.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    EXPECT_EQ(hit.collider, wall->GetComponent<BoxCollider>());
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_EQ(hit.transform, wall->transform());
+
+    ASSERT_TRUE(Physics::Raycast({0, 0, 30}, {0, 0, -1}, hit));
+    EXPECT_EQ(hit.rigidbody, ballBody);
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 9.0f));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::zero()));
+}
+
+TEST_F(RaycastTest, LayerMaskSelectsWhatTheRayCanHit) {
+    GameObject* near = MakeBox("Near", {0, 0, 5}, {4, 4, 1});
+    near->layer = LayerMask::NameToLayer("Water");
+    GameObject* far = MakeBox("Far", {0, 0, 10}, {4, 4, 1});
+    GameObject* ignored = MakeBox("Ignored", {0, 0, 2}, {4, 4, 1});
+    ignored->layer = LayerMask::NameToLayer("Ignore Raycast");
+
+    struct Case {
+        int mask;
+        const GameObject* expected;
+    };
+    const Case cases[] = {{LayerMask::DefaultRaycastLayers, near},
+                          {LayerMask::GetMask({"Default"}), far},
+                          {LayerMask::GetMask({"Water", "Default"}), near},
+                          {LayerMask::GetMask({"UI"}), nullptr},
+                          {LayerMask::AllLayers, ignored}};
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool found = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, c.mask);
+        EXPECT_EQ(found, c.expected != nullptr) << c.mask;
+        if (found) {
+            EXPECT_EQ(hit.collider->gameObject(), c.expected) << c.mask;
+        }
+    }
+}
+
+TEST_F(RaycastTest, TriggersAreNotHit) {
+    MakeBox("Trigger", {0, 0, 5}, {4, 4, 1})->GetComponent<BoxCollider>()->isTrigger = true;
+    GameObject* wall = MakeBox("Wall", {0, 0, 10}, {4, 4, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject(), wall);
+}
+
+TEST_F(RaycastTest, MovedStaticColliderIsHitWhereItNowIs) {
+    GameObject* wall = MakeBox("Wall", {0, 0, 10}, {4, 4, 1});
+    runner.Step();
+    wall->transform()->SetPosition({0, 0, 4});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+}
+
+TEST(LayerMaskTest, StandardNamesMapToTheirLayers) {
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("TransparentFX"), 1);
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(LayerMask::NameToLayer("Water"), 4);
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer(""), -1);
+    EXPECT_EQ(LayerMask::GetMask({"Default", "UI", "Nope"}), 0b100001);
+    EXPECT_EQ(LayerMask::LayerToName(4), "Water");
+}
+
+}  // namespace
+}  // namespace platform
