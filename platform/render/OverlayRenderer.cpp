@@ -60,6 +60,8 @@ int OverlayRenderer::Draw(const ImDrawData& drawData) {
     glUniform4f(colorLocation_, 1, 1, 1, 1);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
+    // The vertex buffer binding is not part of the vertex array's state: bind it explicitly.
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
 
     const ImVec2 scale = drawData.FramebufferScale;
     int calls = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Gizmos.h"
@@ -54,6 +55,7 @@ void RenderSystem::Render() {
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
+    if (Input::GetKeyDown(KeyCode::F1)) showGizmos = !showGizmos;
     std::vector<GizmoShape> gizmos;
     if (showGizmos) {
         for (Behaviour* behaviour : scene.behaviours()) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/app/HeadlessRunner.h"
+#include "platform/input/InputScript.h"
+#include "platform/render/Gizmos.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitive.h"
@@ -133,6 +135,41 @@ TEST_F(CameraPass, DisabledCamerasAndTheirBehavioursAreSkipped) {
     runner.Step();
     EXPECT_TRUE(render->lastFrame().empty());
     EXPECT_EQ(Calls(), std::vector<std::string>{"Off.GUI"});
+}
+
+}  // namespace
+
+namespace {
+
+/// Draws one guide line from its object when asked.
+class GuideLine : public Behaviour {
+    CURVED_COMPONENT(GuideLine, Behaviour)
+    int calls = 0;
+    void OnDrawGizmos() override {
+        ++calls;
+        Gizmos::DrawLine(transform()->position(), transform()->position() + Vector3::up());
+    }
+};
+CURVED_REGISTER_COMPONENT(GuideLine)
+
+TEST_F(CameraPass, GuidesAreAskedForOnlyInTheDebugViewWhichF1Toggles) {
+    MakeCamera("Main", 0.0f);
+    auto* guide = GameObject::Create("Guide")->AddComponent<GuideLine>();
+    runner.Step();
+    EXPECT_EQ(guide->calls, 0);
+    InputScript::PressKey(KeyCode::F1);
+    runner.Step();
+    InputScript::ReleaseKey(KeyCode::F1);
+    EXPECT_TRUE(render->showGizmos);
+    EXPECT_EQ(guide->calls, 1);
+    EXPECT_TRUE(Gizmos::recorded().empty()) << "the renderer took the frame's shapes";
+    runner.Step();
+    EXPECT_EQ(guide->calls, 2);
+    InputScript::PressKey(KeyCode::F1);
+    runner.Step();
+    InputScript::ReleaseKey(KeyCode::F1);
+    EXPECT_FALSE(render->showGizmos);
+    EXPECT_EQ(guide->calls, 2);
 }
 
 }  // namespace

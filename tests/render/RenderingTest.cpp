@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
+#include <imgui.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Overlay.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Primitive.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Shader.h"
 #include "tests/render/DemoSceneRendering.h"
 
@@ -122,6 +131,99 @@ TEST_F(RenderingTest, CurvatureXBendsTheRoadSideways) {
     const Image bent = Draw("render_curved_right", 0.002f, 0, 20.0f);
     EXPECT_NEAR(roadCentre(bent, 600), 640, 3) << "the road nearer than _Dist stays put";
     EXPECT_GT(roadCentre(bent, farRow), 640 + 20) << "the far road bends right";
+}
+
+TEST_F(RenderingTest, DrawsLinesParticlesTextTransparentMeshesAndOnlyFrontFaces) {
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    // Top-down pixel row and column of a world point.
+    const auto pixel = [&](Vector3 world) {
+        const Vector3 p = camera->WorldToScreenPoint(world);
+        EXPECT_TRUE(p.x >= 0 && p.x < 1280 && p.y >= 0 && p.y < 720) << "the probe must be on screen";
+        return std::pair<int, int>{std::clamp(static_cast<int>(p.x), 0, 1279), std::clamp(719 - static_cast<int>(p.y), 0, 719)};
+    };
+    const Image before = Draw("render_before_extras", 0, 0, 0);
+
+    auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-2, 6, 5}, {2, 6, 5}});
+    line->SetWidth(0.4f, 0.4f);
+    line->SetColors(Color::red(), Color::red());
+
+    auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    sparks->emission.enabled = false;
+    sparks->main.startSpeed = 0.0f;
+    sparks->main.startSize = 1.0f;
+    sparks->main.startColor = Color(1, 1, 1, 1);
+    sparks->transform()->SetPosition({4, 6, 5});
+    sparks->Emit(3);
+
+    auto* label = GameObject::Create("Label")->AddComponent<TextMesh>();
+    label->text = "MMMM";
+    label->color = Color::black();
+    label->anchor = TextMesh::Anchor::MiddleCenter;
+    label->transform()->SetPosition({-4, 6, 5});
+
+    GameObject* glass = CreatePrimitive(PrimitiveType::Quad);
+    glass->transform()->SetPosition({0, 7, 5});
+    glass->GetComponent<MeshRenderer>()->material()->color = Color(1, 0, 0, 0.5f);
+    glass->GetComponent<MeshRenderer>()->material()->mode = Material::Mode::VertexColorTransparent;
+
+    GameObject* facing = CreatePrimitive(PrimitiveType::Quad);
+    facing->transform()->SetPosition({-3, 7, 5});
+    facing->GetComponent<MeshRenderer>()->material()->color = Color::green();
+    GameObject* turned = CreatePrimitive(PrimitiveType::Quad);
+    turned->transform()->SetPosition({3, 7, 5});
+    turned->transform()->SetEulerAngles({0, 180, 0});
+    turned->GetComponent<MeshRenderer>()->material()->color = Color::green();
+
+    const Image after = Draw("render_extras", 0, 0, 0);
+    const auto at = [](const Image& image, std::pair<int, int> p) { return image.at(p.first, p.second); };
+
+    const unsigned char* red = at(after, pixel({0, 6, 5}));
+    EXPECT_GT(red[0], 200);
+    EXPECT_LT(red[2], 60);
+
+    const unsigned char* spark = at(after, pixel({4, 6, 5}));
+    EXPECT_GT(spark[0], 200) << "the spot is white at its centre over the blue sky";
+    EXPECT_GT(spark[1], 200);
+
+    const auto [labelX, labelY] = pixel({-4, 6, 5});
+    int dark = 0;
+    for (int y = labelY - 20; y <= labelY + 20; ++y) {
+        for (int x = labelX - 60; x <= labelX + 60; ++x) dark += after.at(x, y)[2] < 100 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 200) << "glyph pixels around the label";
+
+    const std::pair<int, int> glassPixel = pixel({0, 7, 5});
+    const unsigned char* sky = at(before, glassPixel);
+    const unsigned char* tinted = at(after, glassPixel);
+    EXPECT_NEAR(tinted[0], (255 + sky[0]) / 2, 4) << "half red over the sky";
+    EXPECT_NEAR(tinted[2], sky[2] / 2, 4);
+
+    EXPECT_GT(at(after, pixel({-3, 7, 5}))[1], 100) << "a quad facing the camera is drawn";
+    const auto back = pixel({3, 7, 5});
+    EXPECT_EQ(std::vector<unsigned char>(at(after, back), at(after, back) + 3),
+              std::vector<unsigned char>(at(before, back), at(before, back) + 3))
+        << "its back face is culled";
+}
+
+TEST_F(RenderingTest, OverlayDrawListsAreDrawnOnTopClippedByTheirScissorRectangles) {
+    // ImGui pixels count from the top-left corner.
+    const int pass = Overlay::AddPass(0, [] {
+        ImDrawList* list = Overlay::drawList();
+        list->AddRectFilled({100, 100}, {200, 150}, IM_COL32(255, 0, 255, 255));
+        list->PushClipRect({300, 100}, {350, 150});
+        list->AddRectFilled({300, 100}, {400, 150}, IM_COL32(255, 255, 0, 255));
+        list->PopClipRect();
+    });
+    const Image image = Draw("render_overlay", 0, 0, 0);
+    Overlay::RemovePass(pass);
+    const unsigned char* magenta = image.at(150, 125);
+    EXPECT_EQ(magenta[0], 255);
+    EXPECT_EQ(magenta[1], 0);
+    EXPECT_EQ(magenta[2], 255);
+    EXPECT_EQ(image.at(320, 125)[2], 0) << "yellow inside the clip rectangle";
+    EXPECT_EQ(image.Distance(380, 125, 380, 10), 0) << "sky where the clip rectangle cut the yellow off";
 }
 
 }  // namespace
