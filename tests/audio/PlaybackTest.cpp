@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/HeadlessRunner.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+namespace {
+
+// Silent engine: the clocks must hold without any device.
+class PlaybackTest : public ::testing::Test {
+protected:
+    PlaybackTest() {
+        runner.engine().AddSystem<AudioSystem>(nullptr);
+        object = GameObject::Create("Speaker");
+        source = object->AddComponent<AudioSource>();
+        source->playOnAwake = false;
+        source->clip = AudioClip::Tone(440, 1.0f);
+    }
+    HeadlessRunner runner;  // 1/60 s frames
+    GameObject* object;
+    AudioSource* source;
+};
+
+struct PitchCase {
+    float pitch;
+    int framesStillPlaying;  // of 1/60 s; one more frame ends a 1 s clip
+};
+
+class PitchedPlaybackTest : public PlaybackTest, public ::testing::WithParamInterface<PitchCase> {};
+
+TEST_P(PitchedPlaybackTest, OneSecondClipEndsAfterLengthOverPitch) {
+    source->SetPitch(GetParam().pitch);
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    runner.Step(GetParam().framesStillPlaying);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), GetParam().framesStillPlaying * GetParam().pitch / 60.0f, 1e-4f);
+    runner.Step();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->time(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pitches, PitchedPlaybackTest,
+                         ::testing::Values(PitchCase{2.0f, 29}, PitchCase{1.0f, 59}, PitchCase{0.5f, 119},
+                                           PitchCase{3.0f, 19}));
+
+TEST_F(PlaybackTest, LoopKeepsPlayingAndWrapsTheTime) {
+    source->SetPitch(2.0f);
+    source->loop = true;
+    source->Play();
+    runner.Step(75);  // 2.5 s of clip
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.5f, 1e-4f);
+}
+
+TEST_F(PlaybackTest, PauseHoldsTheClockAndStopRewinds) {
+    source->Play();
+    runner.Step(30);
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+    runner.Step(60);
+    EXPECT_NEAR(source->time(), 0.5f, 1e-4f);
+    source->UnPause();
+    EXPECT_TRUE(source->isPlaying());
+    runner.Step(29);
+    EXPECT_TRUE(source->isPlaying());
+    runner.Step();
+    EXPECT_FALSE(source->isPlaying());
+    source->Play();
+    runner.Step(10);
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->time(), 0.0f);
+}
+
+TEST_F(PlaybackTest, PlayAgainRestartsFromTheBeginning) {
+    source->Play();
+    runner.Step(45);
+    source->Play();
+    runner.Step(59);
+    EXPECT_TRUE(source->isPlaying());
+    runner.Step();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(PlaybackTest, ZeroPitchHoldsStill) {
+    source->SetPitch(0.0f);
+    source->Play();
+    runner.Step(600);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->time(), 0.0f);
+}
+
+TEST_F(PlaybackTest, WithoutAClipNothingPlays) {
+    source->clip = nullptr;
+    source->Play();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(PlaybackTest, PlayOnAwakeStartsOnEnableAndDisablingStops) {
+    GameObject* other = GameObject::Create("Horn");
+    other->SetActive(false);
+    auto* horn = other->AddComponent<AudioSource>();
+    horn->clip = AudioClip::Tone(220, 1.0f);
+    EXPECT_FALSE(horn->isPlaying());
+    other->SetActive(true);
+    EXPECT_TRUE(horn->isPlaying());
+    runner.Step(10);
+    horn->SetEnabled(false);
+    EXPECT_FALSE(horn->isPlaying());
+    runner.Step(10);
+    EXPECT_FALSE(horn->isPlaying());
+    horn->SetEnabled(true);
+    EXPECT_TRUE(horn->isPlaying());
+    EXPECT_EQ(horn->time(), 0.0f);
+}
+
+TEST_F(PlaybackTest, SetTimeStaysInsideTheClip) {
+    source->Play();
+    source->SetTime(0.75f);
+    runner.Step(14);
+    EXPECT_TRUE(source->isPlaying());
+    runner.Step();
+    EXPECT_FALSE(source->isPlaying());
+    source->SetTime(5.0f);
+    EXPECT_EQ(source->time(), 1.0f);
+    source->SetTime(-1.0f);
+    EXPECT_EQ(source->time(), 0.0f);
+}
+
+struct ClampCase {
+    void (AudioSource::*set)(float);
+    float (AudioSource::*get)() const;
+    float input;
+    float expected;
+};
+
+class ClampTest : public PlaybackTest, public ::testing::WithParamInterface<ClampCase> {};
+
+TEST_P(ClampTest, SettersClampIntoRange) {
+    const ClampCase& c = GetParam();
+    (source->*c.set)(c.input);
+    EXPECT_EQ((source->*c.get)(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClampTest,
+    ::testing::Values(ClampCase{&AudioSource::SetVolume, &AudioSource::volume, -1.0f, 0.0f},
+                      ClampCase{&AudioSource::SetVolume, &AudioSource::volume, 0.3f, 0.3f},
+                      ClampCase{&AudioSource::SetVolume, &AudioSource::volume, 2.0f, 1.0f},
+                      ClampCase{&AudioSource::SetPitch, &AudioSource::pitch, -1.0f, 0.0f},
+                      ClampCase{&AudioSource::SetPitch, &AudioSource::pitch, 1.5f, 1.5f},
+                      ClampCase{&AudioSource::SetPitch, &AudioSource::pitch, 5.0f, 3.0f},
+                      ClampCase{&AudioSource::SetSpatialBlend, &AudioSource::spatialBlend, 1.5f, 1.0f},
+                      ClampCase{&AudioSource::SetSpatialBlend, &AudioSource::spatialBlend, -0.5f, 0.0f},
+                      ClampCase{&AudioSource::SetDopplerLevel, &AudioSource::dopplerLevel, 9.0f, 5.0f},
+                      ClampCase{&AudioSource::SetDopplerLevel, &AudioSource::dopplerLevel, -2.0f, 0.0f}));
+
+TEST(AudioSceneDataTest, FieldsFromSceneDataAreClampedAndClipsMadeFromNames) {
+    HeadlessRunner runner;
+    runner.engine().AddSystem<AudioSystem>(nullptr);
+    ASSERT_TRUE(runner.scenes().RunSceneData(nlohmann::json::parse(R"({"objects": [{"name": "Engine",
+        "components": [{"type": "AudioSource", "fields": {"clip": "tone:110:1.0", "volume": 4, "pitch": -2,
+        "loop": true, "spatialBlend": 1, "maxDistance": 50, "rolloffMode": "Linear", "playOnAwake": true}}]}]})"),
+                                             "audio.json"));
+    auto* source = runner.scene().FindObjectOfType<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->volume(), 1.0f);
+    EXPECT_EQ(source->pitch(), 0.0f);
+    EXPECT_TRUE(source->loop);
+    EXPECT_EQ(source->spatialBlend(), 1.0f);
+    EXPECT_EQ(source->maxDistance, 50.0f);
+    EXPECT_EQ(source->rolloffMode, AudioRolloffMode::Linear);
+    ASSERT_NE(source->clip, nullptr);
+    EXPECT_EQ(source->clip->frequency(), AudioClip::kDefaultSampleRate);
+    EXPECT_FLOAT_EQ(source->clip->length(), 1.0f);
+    EXPECT_TRUE(source->isPlaying());
+}
+
+TEST(AudioSceneDataTest, CopiesShareTheClipAndKeepTheirSettings) {
+    HeadlessRunner runner;
+    runner.engine().AddSystem<AudioSystem>(nullptr);
+    GameObject* original = GameObject::Create("Coin");
+    auto* source = original->AddComponent<AudioSource>();
+    source->clip = AudioClip::Chime(880, 0.6f);
+    source->SetPitch(1.5f);
+    source->playOnAwake = false;
+    auto* copy = GameObject::Instantiate(original, {}, Quaternion::identity())->GetComponent<AudioSource>();
+    EXPECT_EQ(copy->clip, source->clip);
+    EXPECT_EQ(copy->pitch(), 1.5f);
+    EXPECT_FALSE(copy->isPlaying());
+}
+
+}  // namespace
+}  // namespace platform
