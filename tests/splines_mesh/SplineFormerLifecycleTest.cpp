@@ -156,3 +156,19 @@ TEST(SplineFormerLifecycle, AFormerCreatedInAGameRebuildsAtCreationAndInItsFirst
     runner.Step();
     EXPECT_EQ(firstFrame, result->version());
 }
+
+TEST(SplineFormerLifecycle, CreatingAFormerWhileEditingRebuildsEveryFormer) {
+    HeadlessRunner runner(EngineOptions{.playing = false});
+    GameObject* first = GameObject::Create("First");
+    SplineFormer* former = first->AddComponent<SplineFormer>();
+    former->FirstGroup().SegmentMesh = DummyBox();
+    former->FirstGroup().ProcessOriginTangents = false;
+    former->FirstGroup().MeshFilter = first->AddComponent<MeshFilter>();
+    former->_needRebuildMesh = true;
+    runner.Step();  // formers run while editing too
+    const MeshPtr result = former->FirstGroup().ResultMesh;
+    ASSERT_TRUE(result);
+    const uint64_t version = result->version();
+    GameObject::Create("Second")->AddComponent<SplineFormer>();
+    EXPECT_GT(result->version(), version);
+}
