@@ -37,8 +37,6 @@ namespace {
 
 // Below this contact speed (m/s) the tyre holds the contact still instead of following the curve.
 constexpr float kStickySpeed = 2.0f;
-// Share of a held contact's drift from its anchor taken back per step.
-constexpr float kAnchorPull = 0.0f;
 
 // Mass the body presents at `point` to a push along `direction`.
 float EffectiveMass(const btRigidBody& body, const btVector3& point, const btVector3& direction) {
@@ -171,14 +169,11 @@ void WheelCollider::ApplyForces(float dt, int touchingWheels) {
             const float forwardMass = massAlong(forward);
             const float sideMass = massAlong(side);
             const bool slow = std::hypot(forwardSpeed, sideSpeed) < kStickySpeed;
-            if (!slow || !holding_) anchor_ = at;
-            holding_ = slow;
-            const Vector3 drift = at - anchor_;
 
-            // Force that stops the contact within this step, gravity's pull included.
+            // Force that stops the contact within this step, gravity's pull included: without that
+            // term a parked car would creep downhill at g·sin(slope)·dt.
             auto holdForce = [&](Vector3 axis, float speed, float axisMass) {
-                const float target = -kAnchorPull * Vector3::Dot(drift, axis) / dt;
-                return -axisMass * (speed - target) / dt - bodyShare * Vector3::Dot(gravity, axis);
+                return -axisMass * speed / dt - bodyShare * Vector3::Dot(gravity, axis);
             };
 
             // Forward: the wheel spins against motor, brake and tyre torque, solved implicitly.
@@ -246,7 +241,6 @@ void WheelCollider::ApplyForces(float dt, int touchingWheels) {
 
     if (!grounded_) {
         compression_ = 0.0f;
-        holding_ = false;
         // A free wheel: motor and brake against its own inertia and bearing drag.
         const float before = angularVelocity_;
         float spin = (angularVelocity_ + motorTorque / inertia * dt) / (1.0f + wheelDampingRate / inertia * dt);

@@ -74,9 +74,6 @@ private:
     // Probe result before forces: distance from the suspension top down to the ground.
     float groundDistance_ = 0.0f;
     bool hasGround_ = false;
-    // Low-speed hold: the contact point the tyre keeps still.
-    bool holding_ = false;
-    Vector3 anchor_;
 };
 
 }  // namespace platform

@@ -39,6 +39,16 @@ struct TestChassis {
         return car;
     }
 
+    // The game's own wheel settings: softer springs and curves far past the grip limit.
+    void UseGameTyres() const {
+        for (WheelCollider* wheel : wheels) {
+            wheel->suspensionSpring.spring = 25000.0f;
+            wheel->suspensionSpring.damper = 1500.0f;
+            wheel->forwardFriction = {2.0f, 1.0f, 20.0f, 5000.0f, 2.0f};
+            wheel->sidewaysFriction = {0.4f, 1.0f, 2.0f, 7500.0f, 2.0f};
+        }
+    }
+
     void SetMotorTorque(float torque) const {
         for (WheelCollider* wheel : wheels) wheel->motorTorque = torque;
     }

@@ -19,9 +19,12 @@ GameObject* MakeGround(float degrees, float thickness = 1.0f) {
     return ground;
 }
 
-TEST_F(WheelColliderTest, StandingCarRestsStillOnItsSprings) {
+class StandingCarTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StandingCarTest, RestsStillOnItsSprings) {
     GameObject* ground = MakeGround(0);
     const TestChassis car = TestChassis::Build({0, TestChassis::kRideHeight, 0});
+    if (GetParam()) car.UseGameTyres();
     runner.RunFor(3.0f);
     float lowest = car.root->transform()->position().y;
     float highest = lowest;
@@ -52,25 +55,31 @@ TEST_F(WheelColliderTest, StandingCarRestsStillOnItsSprings) {
     EXPECT_NEAR(wheelCentre.y, 0.35f, 1e-3f);
 }
 
+INSTANTIATE_TEST_SUITE_P(DefaultAndGameTyres, StandingCarTest, ::testing::Bool());
+
 TEST_F(WheelColliderTest, OnATenDegreeSlopeTheBrakeHoldsAndTheFreeCarRolls) {
     struct Case {
+        bool gameTyres;
         float brakeTorque;
         float minMetres, maxMetres;  // distance travelled in 10 s after settling
     };
-    const Case cases[] = {{3000.0f, 0.0f, 0.01f}, {0.0f, 5.0f, 1000.0f}};
+    // Rolling freely, g·sin(10°) = 1.7 m/s² would carry the car 85 m.
+    const Case cases[] = {
+        {false, 3000.0f, 0.0f, 0.01f}, {true, 3000.0f, 0.0f, 0.01f}, {false, 0.0f, 70.0f, 86.0f}, {true, 0.0f, 70.0f, 86.0f}};
     for (const Case& c : cases) {
         GameObject* ground = MakeGround(-10);
         // Nose downhill: the slope falls towards +z.
         const Quaternion tilt = Quaternion::Euler(-10, 0, 0);
         const TestChassis car = TestChassis::Build(tilt * Vector3{0, TestChassis::kRideHeight, 0}, tilt);
+        if (c.gameTyres) car.UseGameTyres();
         car.SetBrakeTorque(3000.0f);
         runner.RunFor(2.0f);
         car.SetBrakeTorque(c.brakeTorque);
         const Vector3 start = car.root->transform()->position();
         runner.RunFor(10.0f);
         const float moved = Vector3::Distance(car.root->transform()->position(), start);
-        EXPECT_GE(moved, c.minMetres) << c.brakeTorque;
-        EXPECT_LE(moved, c.maxMetres) << c.brakeTorque;
+        EXPECT_GE(moved, c.minMetres) << c.gameTyres << " " << c.brakeTorque;
+        EXPECT_LE(moved, c.maxMetres) << c.gameTyres << " " << c.brakeTorque;
         GameObject::DestroyImmediate(car.root);
         GameObject::DestroyImmediate(ground);
     }
