@@ -59,7 +59,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
 
     std::map<const Rigidbody*, std::unique_ptr<PhysicsBody>> bodies;
-    std::map<const Collider*, std::unique_ptr<PhysicsBody>> standalone;
+    std::map<Collider*, std::unique_ptr<PhysicsBody>> standalone;
     std::vector<Collider*> unplaced;
     std::vector<WheelCollider*> wheels;
     ContactEvents contacts;
@@ -128,7 +128,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     PhysicsBody& body = *it->second;
     std::vector<Collider*> affected = body.colliders();
     for (auto& [collider, riding] : impl_->standalone) {
-        if (riding->rigidbody() == &rigidbody) affected.push_back(const_cast<Collider*>(collider));
+        if (riding->rigidbody() == &rigidbody) affected.push_back(collider);
     }
     for (Collider* collider : affected) impl_->Unplace(*collider);
     impl_->contacts.Forget(body);

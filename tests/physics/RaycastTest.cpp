@@ -76,6 +76,30 @@ TEST_F(RaycastTest, MovedStaticColliderIsHitWhereItNowIs) {
     EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
 }
 
+TEST_F(RaycastTest, DisabledColliderIsNotHitUntilEnabledAgain) {
+    GameObject* wall = MakeBox("Wall", {0, 0, 10}, {4, 4, 1});
+    auto* collider = wall->GetComponent<BoxCollider>();
+    collider->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    collider->SetEnabled(true);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    GameObject::DestroyImmediate(wall);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+}
+
+TEST_F(RaycastTest, BoundsFollowTheShapeInWorldSpace) {
+    GameObject* box = MakeBox("Box", {1, 2, 3}, {2, 4, 6});
+    box->transform()->SetLocalScale({2, 1, 1});
+    box->GetComponent<BoxCollider>()->center = {0.5f, 0, 0};
+    box->GetComponent<BoxCollider>()->Refresh();
+    runner.Step();
+    const Bounds bounds = box->GetComponent<BoxCollider>()->bounds();
+    EXPECT_NEAR(bounds.center.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(bounds.extents.x, 2.0f, 0.05f);
+    EXPECT_NEAR(bounds.extents.y, 2.0f, 0.05f);
+    EXPECT_NEAR(bounds.extents.z, 3.0f, 0.05f);
+}
+
 TEST(LayerMaskTest, StandardNamesMapToTheirLayers) {
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
     EXPECT_EQ(LayerMask::NameToLayer("TransparentFX"), 1);

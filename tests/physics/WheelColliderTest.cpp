@@ -149,5 +149,24 @@ TEST_F(WheelColliderTest, BrakedWheelLocksAndStopsTheCar) {
     EXPECT_LT(car.body->velocity().magnitude(), 0.01f);
 }
 
+TEST_F(WheelColliderTest, AtTopSpeedTheCarStaysOnTheGroundAndRunsStraight) {
+    MakeGround(0);
+    const TestChassis car = TestChassis::Build({0, TestChassis::kRideHeight, -150});
+    runner.RunFor(1.0f);
+    car.body->SetVelocity({0, 0, 61.1f});  // 220 km/h
+    for (WheelCollider* wheel : car.wheels) wheel->motorTorque = 0.0f;
+    for (int i = 0; i < 100; ++i) {
+        runner.Step();
+        for (const WheelCollider* wheel : car.wheels) ASSERT_TRUE(wheel->isGrounded()) << i;
+    }
+    EXPECT_NEAR(car.root->transform()->position().y, TestChassis::kRideHeight, 0.02f);
+    EXPECT_NEAR(car.root->transform()->position().x, 0.0f, 0.01f);
+    EXPECT_GT(car.root->transform()->up().y, 0.999f);
+    // What is lost: spinning the wheels up from rest (about 1 m/s stored in them and as much
+    // slid away doing it) and two seconds of bearing drag (0.8 m/s).
+    EXPECT_GT(car.body->velocity().z, 58.0f);
+    EXPECT_NEAR(car.wheels[0]->rpm(), car.body->velocity().z / 0.35f * 60.0f / (2.0f * std::numbers::pi_v<float>), 5.0f);
+}
+
 }  // namespace
 }  // namespace platform
