@@ -119,136 +119,159 @@ bool WheelCollider::Probe(float dt) {
     return grounded_ || groundDistance_ - radius < fall;
 }
 
+/// One wheel's contact with the ground for one step.
+struct WheelCollider::Contact {
+    Vector3 at;  // where the forces act
+    Vector3 normal;
+    Vector3 forward;
+    Vector3 side;
+    Vector3 velocity;  // of the chassis at `at`, relative to the ground
+    Vector3 gravity;   // as it pulls this body
+    // The touching wheels push the body together. Along the ground their pushes can add up in roll
+    // and yaw, so each wheel moves its share of the body's effective mass there; along the normal
+    // they mostly cancel in rotation, and each moves its share of the mass.
+    float normalMass = 0.0f;
+    float forwardMass = 0.0f;
+    float sideMass = 0.0f;
+    float bodyShare = 0.0f;
+    float upAlongNormal = 1.0f;
+
+    // Force along `axis` that stops the contact within this step, gravity's pull included: without
+    // that term a parked car would creep downhill at g·sin(slope)·dt.
+    float HoldForce(Vector3 axis, float axisMass, float dt) const {
+        return -axisMass * Vector3::Dot(velocity, axis) / dt - bodyShare * Vector3::Dot(gravity, axis);
+    }
+};
+
+float WheelCollider::SuspensionLoad(const Contact& contact, float dt) {
+    compression_ = std::clamp(suspensionDistance + radius - groundDistance_, 0.0f, suspensionDistance);
+    float load = 0.0f;
+    if (grounded_) {
+        const float compressionSpeed = -Vector3::Dot(contact.velocity, contact.normal) / contact.upAlongNormal;
+        load = suspensionSpring.spring * (compression_ - suspensionSpring.targetPosition * suspensionDistance) +
+               suspensionSpring.damper * compressionSpeed;
+        load = std::max(load, 0.0f);
+    }
+    // The hard stop at full compression: the body never comes closer to the ground than that,
+    // however fast it falls.
+    const float gap = std::max(groundDistance_ - radius, 0.0f) * contact.upAlongNormal;
+    const float approach = -Vector3::Dot(contact.velocity + contact.gravity * dt, contact.normal) -
+                           load * dt / std::max(contact.normalMass, 1e-6f);
+    if (approach * dt > gap) load += contact.normalMass * (approach - gap / dt) / dt;
+    return load;
+}
+
+float WheelCollider::DriveForce(const Contact& contact, float load, bool slow, float dt, bool& locked) {
+    const float inertia = spinInertia();
+    const float forwardSpeed = Vector3::Dot(contact.velocity, contact.forward);
+    const float chassisCoupling = 1.0f / std::max(contact.forwardMass, 1e-6f);
+    if (brakeTorque > 0.0f && slow && motorTorque == 0.0f) {
+        // Held by the brake: the contact stays where it is while brake and grip allow.
+        locked = true;
+        const float limit = std::min(brakeTorque / radius, StaticGrip(forwardFriction, gripLimit) * load);
+        return std::clamp(contact.HoldForce(contact.forward, contact.forwardMass, dt), -limit, limit);
+    }
+    // The wheel spins against motor, brake and tyre torque, solved implicitly with the tyre.
+    const float slip = angularVelocity_ * radius - forwardSpeed;
+    const float rolling = radius * radius / inertia + chassisCoupling;
+    float torque = motorTorque - wheelDampingRate * angularVelocity_;
+    float force = TyreForce(forwardFriction, load, slip, radius * torque / inertia, rolling, dt);
+    float next = angularVelocity_ + (torque - force * radius) / inertia * dt;
+    if (brakeTorque > 0.0f) {
+        // Against the spin, or against the spin the tyre is about to start.
+        const float direction = std::copysign(1.0f, angularVelocity_ != 0.0f ? angularVelocity_ : next);
+        torque -= direction * brakeTorque;
+        force = TyreForce(forwardFriction, load, slip, radius * torque / inertia, rolling, dt);
+        next = angularVelocity_ + (torque - force * radius) / inertia * dt;
+        // A brake that would reverse the spin locks the wheel instead; the tyre slides.
+        if (next * direction <= 0.0f) {
+            locked = true;
+            return TyreForce(forwardFriction, load, -forwardSpeed, 0.0f, chassisCoupling, dt);
+        }
+    }
+    angularVelocity_ = next;
+    return force;
+}
+
+float WheelCollider::SideForce(const Contact& contact, float load, bool slow, float dt) const {
+    if (slow) return contact.HoldForce(contact.side, contact.sideMass, dt);
+    const float sideSpeed = Vector3::Dot(contact.velocity, contact.side);
+    const float force = -load * sidewaysFriction.Evaluate(sideSpeed);
+    // Never more than stops the sliding within this step.
+    const float stop = -contact.sideMass * sideSpeed / dt;
+    return force * stop > 0.0f && std::fabs(force) > std::fabs(stop) ? stop : force;
+}
+
+void WheelCollider::SpinFree(float dt) {
+    const float inertia = spinInertia();
+    float spin = (angularVelocity_ + motorTorque / inertia * dt) / (1.0f + wheelDampingRate / inertia * dt);
+    if (brakeTorque > 0.0f) {
+        const float braked = spin - std::copysign(brakeTorque / inertia * dt, spin);
+        spin = braked * spin <= 0.0f ? 0.0f : braked;
+    }
+    angularVelocity_ = spin;
+}
+
 void WheelCollider::ApplyForces(float dt, int touchingWheels) {
     if (!body_ || !body_->physicsBody() || body_->isKinematic) return;
     btRigidBody& chassis = body_->physicsBody()->body();
     chassis.activate(true);
-    const float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);
-
     float load = 0.0f;
-    float tyreForce = 0.0f;  // along forwardDir, on the chassis
-    float sideForce = 0.0f;
-    bool locked = false;
     if (hasGround_) {
+        Contact contact;
         const Vector3 up = transform()->up();
-        const Vector3 n = hit_.normal;
-        // The touching wheels push the body together. Along the ground their pushes can add up in
-        // roll and yaw, so each takes its share of the body's effective mass there; along the normal
-        // they mostly cancel in rotation, and each takes its share of the mass.
         const float wheelShare = 1.0f / static_cast<float>(std::max(touchingWheels, 1));
-        const float bodyShare = body_->mass * wheelShare;
         auto massAlong = [&](Vector3 direction) {
             return EffectiveMass(chassis, ToBullet(hit_.point), ToBullet(direction)) * wheelShare;
         };
-        const Vector3 gravity = body_->useGravity ? PhysicsWorld::Get().gravity() : Vector3::zero();
-        const Vector3 at = hit_.point + up * forceAppPointDistance;
         Rigidbody* groundBody = hit_.collider ? hit_.collider->attachedRigidbody() : nullptr;
-        const Vector3 velocity =
-            body_->GetPointVelocity(at) - (groundBody ? groundBody->GetPointVelocity(hit_.point) : Vector3::zero());
-        const float upAlongNormal = std::max(Vector3::Dot(up, n), 0.1f);
-
-        // Suspension: spring and damper along the contact normal, then a hard stop at full compression.
-        compression_ = std::clamp(suspensionDistance + radius - groundDistance_, 0.0f, suspensionDistance);
-        if (grounded_) {
-            const float compressionSpeed = -Vector3::Dot(velocity, n) / upAlongNormal;
-            load = suspensionSpring.spring * (compression_ - suspensionSpring.targetPosition * suspensionDistance) +
-                   suspensionSpring.damper * compressionSpeed;
-            load = std::max(load, 0.0f);
-        }
-        const float normalMass = std::min(massAlong(n) / wheelShare, bodyShare);
-        const float gap = std::max(groundDistance_ - radius, 0.0f) * upAlongNormal;
-        const float approach = -Vector3::Dot(velocity + gravity * dt, n) - load * dt / std::max(normalMass, 1e-6f);
-        if (approach * dt > gap) load += normalMass * (approach - gap / dt) / dt;
+        contact.at = hit_.point + up * forceAppPointDistance;
+        contact.normal = hit_.normal;
+        contact.velocity = body_->GetPointVelocity(contact.at) -
+                           (groundBody ? groundBody->GetPointVelocity(hit_.point) : Vector3::zero());
+        contact.gravity = body_->useGravity ? PhysicsWorld::Get().gravity() : Vector3::zero();
+        contact.bodyShare = body_->mass * wheelShare;
+        contact.normalMass = std::min(massAlong(contact.normal) / wheelShare, contact.bodyShare);
+        contact.upAlongNormal = std::max(Vector3::Dot(up, contact.normal), 0.1f);
+        load = SuspensionLoad(contact, dt);
+        Vector3 force = contact.normal * load;
 
         if (grounded_) {
             const Quaternion steer = Quaternion::AngleAxis(steerAngle, up);
-            const Vector3 forward = Vector3::Normalize(Vector3::ProjectOnPlane(steer * transform()->forward(), n));
-            const Vector3 side = Vector3::Cross(n, forward);
-            const float forwardSpeed = Vector3::Dot(velocity, forward);
-            const float sideSpeed = Vector3::Dot(velocity, side);
-            const float forwardMass = massAlong(forward);
-            const float sideMass = massAlong(side);
+            contact.forward = Vector3::Normalize(Vector3::ProjectOnPlane(steer * transform()->forward(), contact.normal));
+            contact.side = Vector3::Cross(contact.normal, contact.forward);
+            contact.forwardMass = massAlong(contact.forward);
+            contact.sideMass = massAlong(contact.side);
+            const float forwardSpeed = Vector3::Dot(contact.velocity, contact.forward);
+            const float sideSpeed = Vector3::Dot(contact.velocity, contact.side);
             const bool slow = std::hypot(forwardSpeed, sideSpeed) < kStickySpeed;
-
-            // Force that stops the contact within this step, gravity's pull included: without that
-            // term a parked car would creep downhill at g·sin(slope)·dt.
-            auto holdForce = [&](Vector3 axis, float speed, float axisMass) {
-                return -axisMass * speed / dt - bodyShare * Vector3::Dot(gravity, axis);
-            };
-
-            // Forward: the wheel spins against motor, brake and tyre torque, solved implicitly.
-            const float slip = angularVelocity_ * radius - forwardSpeed;
-            const float spinDrive = motorTorque - wheelDampingRate * angularVelocity_;
-            const float rolling = radius * radius / inertia + 1.0f / std::max(forwardMass, 1e-6f);
-            auto spinAfter = [&](float torque, float force) {
-                return angularVelocity_ + (torque - force * radius) / inertia * dt;
-            };
-            const bool braking = brakeTorque > 0.0f;
-            if (braking && slow && motorTorque == 0.0f) {
-                // Held by the brake: the contact stays where it is while brake and grip allow.
-                const float limit = std::min(brakeTorque / radius, StaticGrip(forwardFriction, gripLimit) * load);
-                tyreForce = std::clamp(holdForce(forward, forwardSpeed, forwardMass), -limit, limit);
-                locked = true;
-            } else {
-                float torque = spinDrive;
-                tyreForce = TyreForce(forwardFriction, load, slip, radius * torque / inertia, rolling, dt);
-                float next = spinAfter(torque, tyreForce);
-                if (braking) {
-                    // Against the spin, or against the spin the tyre is about to start.
-                    const float direction = std::copysign(1.0f, angularVelocity_ != 0.0f ? angularVelocity_ : next);
-                    torque -= direction * brakeTorque;
-                    tyreForce = TyreForce(forwardFriction, load, slip, radius * torque / inertia, rolling, dt);
-                    next = spinAfter(torque, tyreForce);
-                    // A brake that would reverse the spin locks the wheel instead; the tyre slides.
-                    if (next * direction <= 0.0f) {
-                        locked = true;
-                        tyreForce = TyreForce(forwardFriction, load, -forwardSpeed, 0.0f,
-                                              1.0f / std::max(forwardMass, 1e-6f), dt);
-                    }
-                }
-                angularVelocity_ = locked ? 0.0f : next;
-            }
-
-            // Sideways: the curve while rolling, held still at low speed.
-            sideForce = slow ? holdForce(side, sideSpeed, sideMass) : -load * sidewaysFriction.Evaluate(sideSpeed);
-            const float sideStop = -sideMass * sideSpeed / dt;
-            if (!slow && sideForce * sideStop > 0.0f && std::fabs(sideForce) > std::fabs(sideStop)) sideForce = sideStop;
-
+            bool locked = false;
+            float drive = DriveForce(contact, load, slow, dt, locked);
+            float lateral = SideForce(contact, load, slow, dt);
             // The tyre's grip: coefficient times load, on both directions together.
             const float grip = (slow ? StaticGrip(sidewaysFriction, gripLimit) : gripLimit) * load;
-            const float total = std::hypot(tyreForce, sideForce);
+            const float total = std::hypot(drive, lateral);
             if (total > grip) {
                 const float scale = grip > 0.0f ? grip / total : 0.0f;
-                tyreForce *= scale;
-                sideForce *= scale;
+                drive *= scale;
+                lateral *= scale;
             }
             if (locked) angularVelocity_ = 0.0f;
-
-            hit_.forwardDir = forward;
-            hit_.sidewaysDir = side;
+            hit_.forwardDir = contact.forward;
+            hit_.sidewaysDir = contact.side;
             hit_.forwardSlip = angularVelocity_ * radius - forwardSpeed;
             hit_.sidewaysSlip = sideSpeed;
-            const Vector3 force = n * load + forward * tyreForce + side * sideForce;
-            body_->AddForceAtPosition(force, at);
+            force += contact.forward * drive + contact.side * lateral;
             if (groundBody && !groundBody->isKinematic) groundBody->AddForceAtPosition(-force, hit_.point);
-        } else {
-            body_->AddForceAtPosition(n * load, at);
         }
+        body_->AddForceAtPosition(force, contact.at);
     }
     hit_.force = load;
     const float g = PhysicsWorld::Get().gravity().magnitude();
     sprungMass_ = g > 0.0f ? load / g : 0.0f;
-
     if (!grounded_) {
         compression_ = 0.0f;
-        // A free wheel: motor and brake against its own inertia and bearing drag.
-        const float before = angularVelocity_;
-        float spin = (angularVelocity_ + motorTorque / inertia * dt) / (1.0f + wheelDampingRate / inertia * dt);
-        if (brakeTorque > 0.0f) {
-            const float braked = spin - std::copysign(brakeTorque / inertia * dt, spin);
-            spin = braked * spin <= 0.0f ? 0.0f : braked;
-        }
-        angularVelocity_ = before == 0.0f && motorTorque == 0.0f ? 0.0f : spin;
+        SpinFree(dt);
     }
     spinAngle_ = std::remainder(spinAngle_ + angularVelocity_ * dt, 2.0f * std::numbers::pi_v<float>);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/JointSpring.h"
@@ -63,6 +65,14 @@ protected:
     void OnDisable() override;
 
 private:
+    struct Contact;
+    float spinInertia() const { return std::max(0.5f * mass * radius * radius, 1e-4f); }
+    float SuspensionLoad(const Contact& contact, float dt);
+    /// Tyre force along the heading; spins the wheel (or locks it) as it goes.
+    float DriveForce(const Contact& contact, float load, bool slow, float dt, bool& locked);
+    float SideForce(const Contact& contact, float load, bool slow, float dt) const;
+    /// The wheel in the air: motor and brake against its own inertia and bearing drag.
+    void SpinFree(float dt);
 
     Rigidbody* body_ = nullptr;
     bool grounded_ = false;
