@@ -1,6 +1,9 @@
 #include <cmath>
+#include <functional>
 
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshPrimitives.h"
 #include "tests/physics/PhysicsFixture.h"
@@ -29,6 +32,47 @@ TEST_F(RigidbodyTest, BoxFallsAndRestsOnStaticTriangleMesh) {
     runner.RunFor(3.0f);
     EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.02f);
     EXPECT_NEAR(box->transform()->position().x, 0.3f, 0.01f);
+}
+
+TEST_F(RigidbodyTest, EachShapeRestsOnItsOwnSurface) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> add;
+        float restingHeight;  // of the object's origin above the ground
+    };
+    const Case cases[] = {
+        {"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>()->radius = 0.3f; }, 0.3f},
+        {"scaled sphere", [](GameObject& o) { o.transform()->SetLocalScale({1, 2, 1}); o.AddComponent<SphereCollider>(); }, 1.0f},
+        {"upright capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider>(); }, 1.0f},
+        {"capsule along x", [](GameObject& o) { o.AddComponent<CapsuleCollider>()->direction = 0; }, 0.5f},
+        {"offset box", [](GameObject& o) { o.AddComponent<BoxCollider>()->center = {0, 0.5f, 0}; }, 0.0f},
+        {"cube hull", [](GameObject& o) { o.AddComponent<MeshCollider>()->sharedMesh = MeshPrimitives::Cube(); }, 0.5f},
+    };
+    MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    for (const Case& c : cases) {
+        GameObject* object = GameObject::Create(c.name);
+        object->transform()->SetPosition({0, 3, 0});
+        c.add(*object);
+        Rigidbody* body = object->AddComponent<Rigidbody>();
+        body->maxAngularVelocity = 0.0f;  // no toppling: the test is about resting height
+        runner.RunFor(3.0f);
+        EXPECT_NEAR(object->transform()->position().y, c.restingHeight, 0.02f) << c.name;
+        GameObject::DestroyImmediate(object);
+    }
+}
+
+TEST_F(RigidbodyTest, WorldGravityCanChangeAndBodiesCanOptOut) {
+    EXPECT_EQ(Physics::gravity(), (Vector3{0, -9.81f, 0}));
+    GameObject* falling = MakeBox("Falling", {0, 10, 0}, {1, 1, 1}, 1.0f);
+    GameObject* floating = MakeBox("Floating", {5, 10, 0}, {1, 1, 1}, 1.0f);
+    floating->GetComponent<Rigidbody>()->useGravity = false;
+    Physics::SetGravity({0, -2, 0});
+    runner.RunFor(1.0f);
+    EXPECT_NEAR(falling->GetComponent<Rigidbody>()->velocity().y, -2.0f, 1e-3f);
+    EXPECT_EQ(floating->transform()->position().y, 10.0f);
+    floating->GetComponent<Rigidbody>()->useGravity = true;
+    runner.RunFor(1.0f);
+    EXPECT_NEAR(floating->GetComponent<Rigidbody>()->velocity().y, -2.0f, 1e-3f);
 }
 
 TEST_F(RigidbodyTest, ForceModesChangeVelocityByTheirOwnRules) {
