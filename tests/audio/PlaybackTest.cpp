@@ -130,9 +130,15 @@ TEST_F(PlaybackTest, SetTimeStaysInsideTheClip) {
     EXPECT_EQ(source->time(), 0.0f);
 }
 
+// Sets one setting and reads it back.
+using SetAndRead = float (*)(AudioSource&, float);
+const SetAndRead kVolume = [](AudioSource& s, float v) { s.SetVolume(v); return s.volume(); };
+const SetAndRead kPitch = [](AudioSource& s, float v) { s.SetPitch(v); return s.pitch(); };
+const SetAndRead kSpatialBlend = [](AudioSource& s, float v) { s.SetSpatialBlend(v); return s.spatialBlend(); };
+const SetAndRead kDopplerLevel = [](AudioSource& s, float v) { s.SetDopplerLevel(v); return s.dopplerLevel(); };
+
 struct ClampCase {
-    void (AudioSource::*set)(float);
-    float (AudioSource::*get)() const;
+    SetAndRead setting;
     float input;
     float expected;
 };
@@ -140,23 +146,15 @@ struct ClampCase {
 class ClampTest : public PlaybackTest, public ::testing::WithParamInterface<ClampCase> {};
 
 TEST_P(ClampTest, SettersClampIntoRange) {
-    const ClampCase& c = GetParam();
-    (source->*c.set)(c.input);
-    EXPECT_EQ((source->*c.get)(), c.expected);
+    EXPECT_EQ(GetParam().setting(*source, GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClampTest,
-    ::testing::Values(ClampCase{&AudioSource::SetVolume, &AudioSource::volume, -1.0f, 0.0f},
-                      ClampCase{&AudioSource::SetVolume, &AudioSource::volume, 0.3f, 0.3f},
-                      ClampCase{&AudioSource::SetVolume, &AudioSource::volume, 2.0f, 1.0f},
-                      ClampCase{&AudioSource::SetPitch, &AudioSource::pitch, -1.0f, 0.0f},
-                      ClampCase{&AudioSource::SetPitch, &AudioSource::pitch, 1.5f, 1.5f},
-                      ClampCase{&AudioSource::SetPitch, &AudioSource::pitch, 5.0f, 3.0f},
-                      ClampCase{&AudioSource::SetSpatialBlend, &AudioSource::spatialBlend, 1.5f, 1.0f},
-                      ClampCase{&AudioSource::SetSpatialBlend, &AudioSource::spatialBlend, -0.5f, 0.0f},
-                      ClampCase{&AudioSource::SetDopplerLevel, &AudioSource::dopplerLevel, 9.0f, 5.0f},
-                      ClampCase{&AudioSource::SetDopplerLevel, &AudioSource::dopplerLevel, -2.0f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(Cases, ClampTest,
+                         ::testing::Values(ClampCase{kVolume, -1.0f, 0.0f}, ClampCase{kVolume, 0.3f, 0.3f},
+                                           ClampCase{kVolume, 2.0f, 1.0f}, ClampCase{kPitch, -1.0f, 0.0f},
+                                           ClampCase{kPitch, 1.5f, 1.5f}, ClampCase{kPitch, 5.0f, 3.0f},
+                                           ClampCase{kSpatialBlend, 1.5f, 1.0f}, ClampCase{kSpatialBlend, -0.5f, 0.0f},
+                                           ClampCase{kDopplerLevel, 9.0f, 5.0f}, ClampCase{kDopplerLevel, -2.0f, 0.0f}));
 
 TEST(AudioSceneDataTest, FieldsFromSceneDataAreClampedAndClipsMadeFromNames) {
     HeadlessRunner runner;

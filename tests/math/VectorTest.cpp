@@ -88,23 +88,17 @@ TEST_P(VectorSlerpTest, MatchesHandValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VectorSlerpTest,
-    ::testing::Values(SlerpCase{"quarter turn halfway", {1, 0, 0}, {0, 0, 1}, 0.5f, {0.7071068f, 0, 0.7071068f}},
-                      SlerpCase{"a third of a quarter turn", {1, 0, 0}, {0, 1, 0}, 1.0f / 3.0f, {0.8660254f, 0.5f, 0}},
-                      SlerpCase{"length blends linearly", {2, 0, 0}, {0, 0, 4}, 0.5f, {2.1213203f, 0, 2.1213203f}},
+    ::testing::Values(SlerpCase{"quarter_turn_halfway", {1, 0, 0}, {0, 0, 1}, 0.5f, {0.7071068f, 0, 0.7071068f}},
+                      SlerpCase{"third_of_a_quarter_turn", {1, 0, 0}, {0, 1, 0}, 1.0f / 3.0f, {0.8660254f, 0.5f, 0}},
+                      SlerpCase{"length_blends_linearly", {2, 0, 0}, {0, 0, 4}, 0.5f, {2.1213203f, 0, 2.1213203f}},
                       SlerpCase{"start", {2, 0, 0}, {0, 0, 4}, 0.0f, {2, 0, 0}},
                       SlerpCase{"end", {2, 0, 0}, {0, 0, 4}, 1.0f, {0, 0, 4}},
-                      SlerpCase{"s above one clamps", {2, 0, 0}, {0, 0, 4}, 1.5f, {0, 0, 4}},
-                      SlerpCase{"s below zero clamps", {2, 0, 0}, {0, 0, 4}, -1.0f, {2, 0, 0}},
-                      SlerpCase{"same direction", {1, 1, 0}, {3, 3, 0}, 0.5f, {2, 2, 0}},
-                      SlerpCase{"zero start blends straight", {0, 0, 0}, {0, 0, 2}, 0.5f, {0, 0, 1}},
-                      SlerpCase{"both zero", {0, 0, 0}, {0, 0, 0}, 0.5f, {0, 0, 0}}),
-    [](const ::testing::TestParamInfo<SlerpCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+                      SlerpCase{"s_above_one_clamps", {2, 0, 0}, {0, 0, 4}, 1.5f, {0, 0, 4}},
+                      SlerpCase{"s_below_zero_clamps", {2, 0, 0}, {0, 0, 4}, -1.0f, {2, 0, 0}},
+                      SlerpCase{"same_direction", {1, 1, 0}, {3, 3, 0}, 0.5f, {2, 2, 0}},
+                      SlerpCase{"zero_start_blends_straight", {0, 0, 0}, {0, 0, 2}, 0.5f, {0, 0, 1}},
+                      SlerpCase{"both_zero", {0, 0, 0}, {0, 0, 0}, 0.5f, {0, 0, 0}}),
+    [](const ::testing::TestParamInfo<SlerpCase>& info) { return std::string(info.param.name); });
 
 TEST(VectorSlerpTest, OppositeDirectionsTurnThroughAPerpendicular) {
     const Vector3 cases[][2] = {{{1, 0, 0}, {-3, 0, 0}}, {{0, 1, 0}, {0, -1, 0}}, {{0, 0, 2}, {0, 0, -2}}};

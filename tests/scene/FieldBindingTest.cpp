@@ -102,21 +102,15 @@ TEST_P(BadFieldTest, IsRefusedNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFieldTest,
-    ::testing::Values(BadField{"text for an int", {{"count", "three"}}, "field 'count'"},
-                      BadField{"fraction for an int", {{"count", 1.5}}, "field 'count'"},
-                      BadField{"number for a bool", {{"flag", 1}}, "field 'flag'"},
-                      BadField{"unknown enum name", {{"gear", "Fly"}}, "field 'gear'"},
-                      BadField{"short vector", {{"offset", {1, 2}}}, "field 'offset'"},
-                      BadField{"unknown record field", {{"tags", {{{"colour", 1}}}}}, "colour"},
-                      BadField{"dangling reference", {{"target", "nowhere"}}, "nowhere"},
-                      BadField{"reference to an object without the component", {{"probe", "far"}}, "field 'probe'"}),
-    [](const ::testing::TestParamInfo<BadField>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+    ::testing::Values(BadField{"text_for_an_int", {{"count", "three"}}, "field 'count'"},
+                      BadField{"fraction_for_an_int", {{"count", 1.5}}, "field 'count'"},
+                      BadField{"number_for_a_bool", {{"flag", 1}}, "field 'flag'"},
+                      BadField{"unknown_enum_name", {{"gear", "Fly"}}, "field 'gear'"},
+                      BadField{"short_vector", {{"offset", {1, 2}}}, "field 'offset'"},
+                      BadField{"unknown_record_field", {{"tags", {{{"colour", 1}}}}}, "colour"},
+                      BadField{"dangling_reference", {{"target", "nowhere"}}, "nowhere"},
+                      BadField{"reference_to_an_object_without_the_component", {{"probe", "far"}}, "field 'probe'"}),
+    [](const ::testing::TestParamInfo<BadField>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform
