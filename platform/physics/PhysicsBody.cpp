@@ -167,7 +167,7 @@ void PhysicsBody::RebuildShape() {
 void PhysicsBody::ApplyMass() {
     const Mode mode = owner_->isKinematic ? Kinematic : Dynamic;
     const float mass = std::max(owner_->mass, 1e-7f);
-    if (mass == appliedMass_ && mode == appliedMode_ && !owner_->inertiaTensorSet_) return;
+    if (mass == appliedMass_ && mode == appliedMode_) return;
     btVector3 inertia(0, 0, 0);
     if (owner_->inertiaTensorSet_) {
         inertia = ToBullet(owner_->inertiaTensor_);

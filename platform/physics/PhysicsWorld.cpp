@@ -51,6 +51,7 @@ private:
 
 }  // namespace
 
+// Members end in reverse order: the bodies leave the Bullet world before it goes.
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -96,10 +97,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     impl_->dynamics->getSolverInfo().m_numIterations = 10;
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    impl_->bodies.clear();
-    impl_->standalone.clear();
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().GetOrAddSystem<PhysicsWorld>(); }
 

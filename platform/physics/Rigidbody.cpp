@@ -68,6 +68,7 @@ Vector3 Rigidbody::inertiaTensor() const {
 void Rigidbody::SetInertiaTensor(Vector3 value) {
     inertiaTensor_ = value;
     inertiaTensorSet_ = true;
+    if (body_) body_->MarkShapeDirty();
 }
 
 namespace {

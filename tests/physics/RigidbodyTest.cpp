@@ -96,6 +96,30 @@ TEST_F(RigidbodyTest, ForceModesChangeVelocityByTheirOwnRules) {
     }
 }
 
+TEST_F(RigidbodyTest, TorqueModesUseTheSetInertia) {
+    struct Case {
+        ForceMode mode;
+        float expectedSpin;  // rad/s about y after one step of 2 units on a body with Iy = 4
+    };
+    const Case cases[] = {{ForceMode::Force, 2.0f / 4.0f * 0.02f},
+                          {ForceMode::Acceleration, 2.0f * 0.02f},
+                          {ForceMode::Impulse, 2.0f / 4.0f},
+                          {ForceMode::VelocityChange, 2.0f}};
+    for (const Case& c : cases) {
+        GameObject* box = MakeBox("Box", {0, 10, 0}, {1, 1, 1}, 3.0f);
+        Rigidbody* body = box->GetComponent<Rigidbody>();
+        body->useGravity = false;
+        body->angularDrag = 0.0f;
+        body->SetInertiaTensor({1, 4, 1});
+        runner.Step();
+        EXPECT_EQ(body->inertiaTensor(), (Vector3{1, 4, 1}));
+        body->AddTorque({0, 2, 0}, c.mode);
+        runner.Step();
+        EXPECT_NEAR(body->angularVelocity().y, c.expectedSpin, 1e-4f) << static_cast<int>(c.mode);
+        GameObject::DestroyImmediate(box);
+    }
+}
+
 TEST_F(RigidbodyTest, ForceAtOffsetPointSpinsTheBodyAndPointVelocityFollows) {
     GameObject* box = MakeBox("Box", {0, 10, 0}, {2, 2, 2}, 1.0f);
     Rigidbody* body = box->GetComponent<Rigidbody>();
