@@ -77,7 +77,8 @@ void Scene::Shutdown() {
     for (Transform* root : roots) root->gameObject()->DestroyNow();
     running_ = false;
     destroyQueue_.clear();
-    FlushDestroyed();
+    // The dead objects are freed with the scene, not here: the replacement may have been asked for
+    // from inside one of their callbacks.
 }
 
 void Scene::FlushDestroyed() {

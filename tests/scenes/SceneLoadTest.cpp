@@ -121,5 +121,21 @@ TEST_F(SceneLoadTest, AsyncLoadOfABadIndexEndsAtOnceAsFailed) {
     EXPECT_TRUE(operation->failed());
 }
 
+TEST(ImmediateReplaceTest, ReplacingTheSceneFromItsOwnUpdateIsSafe) {
+    UpdatesByObject().clear();
+    HeadlessRunner runner;
+    const nlohmann::json before = nlohmann::json::parse(R"({"objects": [
+        {"name": "First", "components": [{"type": "SceneProbe"}, {"type": "SceneReplacer"}, {"type": "SceneProbe"}]},
+        {"name": "Second", "components": [{"type": "SceneProbe"}]}]})");
+    ASSERT_TRUE(runner.scenes().RunSceneData(before, "before"));
+    runner.Step();
+    // The old scene's remaining behaviours are not called once it has been replaced.
+    EXPECT_EQ(UpdatesByObject()["First"], 1);
+    EXPECT_EQ(UpdatesByObject()["Second"], 0);
+    ASSERT_NE(GameObject::Find("After"), nullptr);
+    runner.Step(2);
+    EXPECT_EQ(UpdatesByObject()["After"], 2);
+}
+
 }  // namespace
 }  // namespace platform

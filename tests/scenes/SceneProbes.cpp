@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBinder.h"
+#include "platform/scenes/SceneManager.h"
 
 using namespace platform;
 
@@ -30,4 +31,11 @@ std::vector<LoadWatcher::Sample>& LoadWatcher::Samples() {
 
 void LoadWatcher::Take() {
     if (Operation()) Samples().push_back({Operation()->progress(), Operation()->isDone()});
+}
+
+CURVED_REGISTER_COMPONENT(SceneReplacer)
+
+void SceneReplacer::Update() {
+    Scenes().RunSceneData({{"objects", {{{"name", "After"}, {"components", {{{"type", "SceneProbe"}}}}}}}}, "after");
+    ++replacements;  // this object must still exist until its callback returns
 }

@@ -46,3 +46,10 @@ class LoadWatcher : public platform::Behaviour {
 private:
     void Take();
 };
+
+// Replaces the running scene from inside its own Update, as an editor tool might.
+class SceneReplacer : public platform::Behaviour {
+    CURVED_COMPONENT(SceneReplacer, platform::Behaviour)
+    void Update() override;
+    int replacements = 0;
+};
