@@ -75,47 +75,38 @@ TEST_F(RigidbodyTest, WorldGravityCanChangeAndBodiesCanOptOut) {
     EXPECT_NEAR(floating->GetComponent<Rigidbody>()->velocity().y, -2.0f, 1e-3f);
 }
 
-TEST_F(RigidbodyTest, ForceModesChangeVelocityByTheirOwnRules) {
+TEST_F(RigidbodyTest, ForceAndTorqueModesFollowTheirOwnRules) {
+    // One step of 0.02 s on a 4 kg body with inertia (1, 4, 1): a push of 10 along x or a twist
+    // of 2 about y.
     struct Case {
+        bool torque;
         ForceMode mode;
-        float expectedSpeed;  // after one step of 0.02 s with 10 units along x on a 4 kg body
+        float expected;  // velocity along x, or spin about y, afterwards
     };
-    const Case cases[] = {{ForceMode::Force, 10.0f / 4.0f * 0.02f},
-                          {ForceMode::Acceleration, 10.0f * 0.02f},
-                          {ForceMode::Impulse, 10.0f / 4.0f},
-                          {ForceMode::VelocityChange, 10.0f}};
+    const Case cases[] = {{false, ForceMode::Force, 10.0f / 4.0f * 0.02f},
+                          {false, ForceMode::Acceleration, 10.0f * 0.02f},
+                          {false, ForceMode::Impulse, 10.0f / 4.0f},
+                          {false, ForceMode::VelocityChange, 10.0f},
+                          {true, ForceMode::Force, 2.0f / 4.0f * 0.02f},
+                          {true, ForceMode::Acceleration, 2.0f * 0.02f},
+                          {true, ForceMode::Impulse, 2.0f / 4.0f},
+                          {true, ForceMode::VelocityChange, 2.0f}};
     for (const Case& c : cases) {
         GameObject* box = MakeBox("Box", {0, 10, 0}, {1, 1, 1}, 4.0f);
-        Rigidbody* body = box->GetComponent<Rigidbody>();
-        body->useGravity = false;
-        runner.Step();
-        body->AddForce({10, 0, 0}, c.mode);
-        runner.Step();
-        EXPECT_NEAR(body->velocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
-        GameObject::DestroyImmediate(box);
-    }
-}
-
-TEST_F(RigidbodyTest, TorqueModesUseTheSetInertia) {
-    struct Case {
-        ForceMode mode;
-        float expectedSpin;  // rad/s about y after one step of 2 units on a body with Iy = 4
-    };
-    const Case cases[] = {{ForceMode::Force, 2.0f / 4.0f * 0.02f},
-                          {ForceMode::Acceleration, 2.0f * 0.02f},
-                          {ForceMode::Impulse, 2.0f / 4.0f},
-                          {ForceMode::VelocityChange, 2.0f}};
-    for (const Case& c : cases) {
-        GameObject* box = MakeBox("Box", {0, 10, 0}, {1, 1, 1}, 3.0f);
         Rigidbody* body = box->GetComponent<Rigidbody>();
         body->useGravity = false;
         body->angularDrag = 0.0f;
         body->SetInertiaTensor({1, 4, 1});
         runner.Step();
         EXPECT_EQ(body->inertiaTensor(), (Vector3{1, 4, 1}));
-        body->AddTorque({0, 2, 0}, c.mode);
+        if (c.torque) {
+            body->AddTorque({0, 2, 0}, c.mode);
+        } else {
+            body->AddForce({10, 0, 0}, c.mode);
+        }
         runner.Step();
-        EXPECT_NEAR(body->angularVelocity().y, c.expectedSpin, 1e-4f) << static_cast<int>(c.mode);
+        const float measured = c.torque ? body->angularVelocity().y : body->velocity().x;
+        EXPECT_NEAR(measured, c.expected, 1e-4f) << c.torque << " " << static_cast<int>(c.mode);
         GameObject::DestroyImmediate(box);
     }
 }
