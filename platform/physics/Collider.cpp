@@ -18,7 +18,8 @@ Bounds Collider::bounds() const {
 }
 
 void Collider::Refresh() {
-    if (body_) body_->MarkShapeDirty();
+    PhysicsWorld* world = PhysicsWorld::Find();
+    if (world && isActiveAndEnabled()) world->AddCollider(*this);
 }
 
 void Collider::OnEnable() { PhysicsWorld::Get().AddCollider(*this); }

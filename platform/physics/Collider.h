@@ -16,8 +16,8 @@ class PhysicsBody;
 class Rigidbody;
 
 /// A 3D collision shape. Without a Rigidbody in its parents it is static; a trigger reports
-/// overlaps (OnTriggerEnter) and takes no contact response. Shape fields are read when the
-/// collider is enabled; call Refresh after changing them at run time.
+/// overlaps (OnTriggerEnter) and takes no contact response. Shape fields and isTrigger are read
+/// when the collider is enabled; call Refresh after changing them at run time.
 class Collider : public Behaviour {
     CURVED_COMPONENT(Collider, Behaviour)
 
@@ -30,7 +30,7 @@ class Collider : public Behaviour {
     Rigidbody* attachedRigidbody() const;
     /// World-space box around the shape as the physics world has it.
     Bounds bounds() const;
-    /// Rebuilds the shape from the current fields.
+    /// Rebuilds the shape from the current fields (and re-reads isTrigger).
     void Refresh();
 
     /// The shape in the collider's own space, with `scale` (the object's world scale) applied.

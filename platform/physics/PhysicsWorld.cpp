@@ -81,7 +81,7 @@ struct PhysicsWorld::Impl {
     }
 
     /// Colliders within a body's object tree whose owner may change with it.
-    void ReplaceAround(Rigidbody& rigidbody) {
+    void RequeueCollidersUnder(Rigidbody& rigidbody) {
         for (Collider* collider : rigidbody.GetComponentsInChildren<Collider>()) {
             if (collider->body_ || std::find(unplaced.begin(), unplaced.end(), collider) != unplaced.end()) {
                 Unplace(*collider);
@@ -116,7 +116,7 @@ void PhysicsWorld::SetGravity(Vector3 value) {
 PhysicsBody& PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     auto& slot = impl_->bodies[&rigidbody];
     slot = std::make_unique<PhysicsBody>(*impl_->dynamics, rigidbody);
-    impl_->ReplaceAround(rigidbody);
+    impl_->RequeueCollidersUnder(rigidbody);
     return *slot;
 }
 

@@ -43,7 +43,8 @@ public:
 
     btDiscreteDynamicsWorld& dynamics();
 
-    // Registration by the components as they are enabled and disabled.
+    // Registration by the components as they are enabled and disabled. Adding a collider again
+    // rebuilds it.
     PhysicsBody& AddBody(Rigidbody& rigidbody);
     void RemoveBody(Rigidbody& rigidbody);
     void AddCollider(Collider& collider);

@@ -60,11 +60,17 @@ TEST_F(RaycastTest, LayerMaskSelectsWhatTheRayCanHit) {
 }
 
 TEST_F(RaycastTest, TriggersAreNotHit) {
-    MakeBox("Trigger", {0, 0, 5}, {4, 4, 1})->GetComponent<BoxCollider>()->isTrigger = true;
+    auto* trigger = MakeBox("Trigger", {0, 0, 5}, {4, 4, 1})->GetComponent<BoxCollider>();
+    trigger->isTrigger = true;
     GameObject* wall = MakeBox("Wall", {0, 0, 10}, {4, 4, 1});
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider->gameObject(), wall);
+
+    trigger->isTrigger = false;
+    trigger->Refresh();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, trigger);
 }
 
 TEST_F(RaycastTest, MovedStaticColliderIsHitWhereItNowIs) {
