@@ -61,11 +61,14 @@ TEST_F(WheelColliderTest, OnATenDegreeSlopeTheBrakeHoldsAndTheFreeCarRolls) {
     struct Case {
         bool gameTyres;
         float brakeTorque;
+        float gripScale;             // friction stiffness of the default curves (peak grip 1 × this)
         float minMetres, maxMetres;  // distance travelled in 10 s after settling
     };
-    // Rolling freely, g·sin(10°) = 1.7 m/s² would carry the car 85 m.
-    const Case cases[] = {
-        {false, 3000.0f, 0.0f, 0.01f}, {true, 3000.0f, 0.0f, 0.01f}, {false, 0.0f, 70.0f, 86.0f}, {true, 0.0f, 70.0f, 86.0f}};
+    // Rolling freely, g·sin(10°) = 1.7 m/s² would carry the car 85 m. Held, the tyres need a grip
+    // of tan(10°) = 0.18: 0.2 holds, 0.1 slides.
+    const Case cases[] = {{false, 3000.0f, 1.0f, 0.0f, 0.01f}, {true, 3000.0f, 1.0f, 0.0f, 0.01f},
+                          {false, 3000.0f, 0.2f, 0.0f, 0.01f}, {false, 3000.0f, 0.1f, 1.0f, 1000.0f},
+                          {false, 0.0f, 1.0f, 70.0f, 86.0f},   {true, 0.0f, 1.0f, 70.0f, 86.0f}};
     for (const Case& c : cases) {
         GameObject* ground = MakeGround(-10);
         // Nose downhill: the slope falls towards +z.
@@ -74,12 +77,16 @@ TEST_F(WheelColliderTest, OnATenDegreeSlopeTheBrakeHoldsAndTheFreeCarRolls) {
         if (c.gameTyres) car.UseGameTyres();
         car.SetBrakeTorque(3000.0f);
         runner.RunFor(2.0f);
+        for (WheelCollider* wheel : car.wheels) {
+            wheel->forwardFriction.stiffness *= c.gripScale;
+            wheel->sidewaysFriction.stiffness *= c.gripScale;
+        }
         car.SetBrakeTorque(c.brakeTorque);
         const Vector3 start = car.root->transform()->position();
         runner.RunFor(10.0f);
         const float moved = Vector3::Distance(car.root->transform()->position(), start);
-        EXPECT_GE(moved, c.minMetres) << c.gameTyres << " " << c.brakeTorque;
-        EXPECT_LE(moved, c.maxMetres) << c.gameTyres << " " << c.brakeTorque;
+        EXPECT_GE(moved, c.minMetres) << c.gameTyres << " " << c.brakeTorque << " " << c.gripScale;
+        EXPECT_LE(moved, c.maxMetres) << c.gameTyres << " " << c.brakeTorque << " " << c.gripScale;
         GameObject::DestroyImmediate(car.root);
         GameObject::DestroyImmediate(ground);
     }
