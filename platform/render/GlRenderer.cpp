@@ -116,6 +116,13 @@ public:
 
     void BeginFrame() override { drawCalls_ = 0; }
 
+    void ClearScreen() override {
+        glViewport(0, 0, Screen::width(), Screen::height());
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
     void DrawCamera(const Camera& camera, const std::vector<Renderer*>& visible, const std::vector<GizmoShape>& gizmos,
                     bool firstCamera) override {
         glViewport(0, 0, Screen::width(), Screen::height());

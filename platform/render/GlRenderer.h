@@ -23,6 +23,8 @@ public:
     virtual ~GlRenderer() = default;
 
     virtual void BeginFrame() = 0;
+    /// Black, for frames without any camera.
+    virtual void ClearScreen() = 0;
     /// The world as one camera sees it; the first camera of a frame always clears.
     virtual void DrawCamera(const Camera& camera, const std::vector<Renderer*>& visible,
                             const std::vector<GizmoShape>& gizmos, bool firstCamera) = 0;

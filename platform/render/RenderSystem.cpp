@@ -64,6 +64,7 @@ void RenderSystem::Render() {
         gizmos = Gizmos::TakeRecorded();
     }
 
+    if (gl_ && cameras.empty()) gl_->ClearScreen();
     passes_.resize(cameras.size());
     for (size_t i = 0; i < cameras.size(); ++i) {
         RunCamera(*cameras[i], passes_[i]);

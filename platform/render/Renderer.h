@@ -35,6 +35,10 @@ class Renderer : public Component {
     /// World-space box the culling tests; empty renderers report a zero box at their position.
     virtual Bounds worldBounds() const;
 
+protected:
+    // Only the concrete renderers are made; a bare Renderer would draw nothing.
+    Renderer() = default;
+
 private:
     MaterialPtr ownMaterial_;
 };

@@ -157,17 +157,18 @@ TEST_F(CameraPass, GuidesAreAskedForOnlyInTheDebugViewWhichF1Toggles) {
     auto* guide = GameObject::Create("Guide")->AddComponent<GuideLine>();
     runner.Step();
     EXPECT_EQ(guide->calls, 0);
-    InputScript::PressKey(KeyCode::F1);
-    runner.Step();
-    InputScript::ReleaseKey(KeyCode::F1);
+    const auto tapF1 = [&] {
+        InputScript::PressKey(KeyCode::F1);
+        runner.Step();
+        InputScript::ReleaseKey(KeyCode::F1);
+    };
+    tapF1();
     EXPECT_TRUE(render->showGizmos);
     EXPECT_EQ(guide->calls, 1);
     EXPECT_TRUE(Gizmos::recorded().empty()) << "the renderer took the frame's shapes";
     runner.Step();
     EXPECT_EQ(guide->calls, 2);
-    InputScript::PressKey(KeyCode::F1);
-    runner.Step();
-    InputScript::ReleaseKey(KeyCode::F1);
+    tapF1();
     EXPECT_FALSE(render->showGizmos);
     EXPECT_EQ(guide->calls, 2);
 }

@@ -3,11 +3,13 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Overlay.h"
@@ -205,6 +207,32 @@ TEST_F(RenderingTest, DrawsLinesParticlesTextTransparentMeshesAndOnlyFrontFaces)
     EXPECT_EQ(std::vector<unsigned char>(at(after, back), at(after, back) + 3),
               std::vector<unsigned char>(at(before, back), at(before, back) + 3))
         << "its back face is culled";
+}
+
+TEST_F(RenderingTest, LightsAddUpOnLitSurfaces) {
+    const std::pair<int, int> road{640, 650};
+    const auto colour = [&](const Image& image) {
+        const unsigned char* p = image.at(road.first, road.second);
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const auto sunlit = colour(Draw("render_sunlit", 0, 0, 0));
+    Light* sun = GameObject::Find("Sun")->GetComponent<Light>();
+    sun->SetEnabled(false);
+    const auto ambient = colour(Draw("render_ambient", 0, 0, 0));
+    for (int c = 0; c < 3; ++c) EXPECT_LT(ambient[static_cast<size_t>(c)], sunlit[static_cast<size_t>(c)] - 20);
+
+    auto* lamp = GameObject::Create("Lamp")->AddComponent<Light>();
+    lamp->type = Light::Type::Point;
+    lamp->color = Color::red();
+    lamp->intensity = 2.0f;
+    lamp->range = 6.0f;
+    lamp->transform()->SetPosition({0, 1, -1});
+    const auto lamplit = colour(Draw("render_lamp", 0, 0, 0));
+    EXPECT_GT(lamplit[0], ambient[0] + 20) << "the red lamp lights the road near it";
+    EXPECT_EQ(lamplit[2], ambient[2]);
+    lamp->range = 1.0f;  // now it ends before reaching the road
+    const auto outOfRange = colour(Draw("render_lamp_short", 0, 0, 0));
+    EXPECT_EQ(outOfRange, ambient);
 }
 
 TEST_F(RenderingTest, OverlayDrawListsAreDrawnOnTopClippedByTheirScissorRectangles) {
