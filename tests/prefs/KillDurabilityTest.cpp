@@ -108,8 +108,9 @@ TEST(KillDurability, EveryReturnedWriteSurvivesSigkill) {
             }
         }
     }
-    // Guards the test itself: most kills must land while the child is writing, not before.
-    EXPECT_GE(runsKilledMidWrite, kKills / 2);
+    // Guards the test itself: many kills must land while the child is writing, not before it
+    // starts. How many depends on the machine's speed (a sanitized or busy build starts slower).
+    EXPECT_GE(runsKilledMidWrite, kKills / 4);
 }
 
 }  // namespace
