@@ -25,6 +25,8 @@ bool PrepareEngine(Engine& engine, const CommandLine& line) {
 
 int RunHeadless(const CommandLine& line) {
     HeadlessRunner runner;
+    // No GL here, but cameras still cull and call their behaviours, and the overlay still runs.
+    runner.engine().AddSystem<RenderSystem>();
     if (!PrepareEngine(runner.engine(), line)) return 1;
     const int frames = line.frames < 0 ? 600 : line.frames;
     runner.Step(frames);
