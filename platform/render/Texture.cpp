@@ -2,7 +2,7 @@
 
 #include <stb/stb_image.h>
 
-#include <cstring>
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -14,7 +14,6 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba) : width_(widt
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& error) {
-    stbi_set_flip_vertically_on_load(1);
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -23,7 +22,13 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& err
         error = path + ": " + stbi_failure_reason();
         return nullptr;
     }
-    std::vector<uint8_t> pixels(data, data + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    // Files list rows top-down; flip here rather than through stb's process-wide flip setting.
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        const unsigned char* source = data + rowBytes * static_cast<size_t>(height - 1 - row);
+        std::copy(source, source + rowBytes, pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(row)));
+    }
     stbi_image_free(data);
     return std::make_shared<Texture>(width, height, std::move(pixels));
 }

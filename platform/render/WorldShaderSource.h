@@ -19,7 +19,7 @@ extern const char* const kUnlitFragment;
 /// The overlay's 2D pass in pixels (no bending), drawn with the unlit fragment shader.
 extern const char* const kOverlayVertex;
 
-/// Light slots the lit shader holds.
+/// Light slots the lit shader holds (MAX_DIRECTIONAL and MAX_POINT in its source: keep in step).
 inline constexpr int kMaxDirectionalLights = 4;
 inline constexpr int kMaxPointLights = 8;
 }  // namespace WorldShaderSource

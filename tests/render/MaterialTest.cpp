@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+
+#include <fstream>
 
 #include "platform/app/HeadlessRunner.h"
 #include "platform/log/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitive.h"
+#include "tests/prefs/TempFolder.h"
 
 using namespace platform;
 
@@ -67,6 +71,29 @@ TEST(Materials, UnknownMaterialKeyRefusesTheSceneNamingTheKey) {
         {"type": "MeshRenderer", "fields": {"materials": [{"colour": [1, 0, 0, 1]}]}}]}]})");
     EXPECT_FALSE(runner.scenes().RunSceneData(scene, "bad-material"));
     EXPECT_TRUE(capture.Contains("unknown material key 'colour'"));
+}
+
+TEST(Materials, MaterialFilesAreSharedAndTexturesLoadBottomRowFirst) {
+    HeadlessRunner runner;
+    const TempFolder content;
+    // A 1×2 PNG: red on the top row, blue on the bottom one.
+    const unsigned char pixels[] = {255, 0, 0, 255, 0, 0, 255, 255};
+    ASSERT_NE(stbi_write_png((content / "stripe.png").string().c_str(), 1, 2, 4, pixels, 4), 0);
+    std::ofstream(content / "paint.json") << R"({"color": [0, 1, 0, 1], "texture": "stripe.png"})";
+    runner.scenes().SetContentRoot(content.path());
+    const auto scene = nlohmann::json::parse(R"({"objects": [
+        {"id": "a", "name": "A", "components": [{"type": "MeshRenderer", "fields": {"materials": ["paint.json"]}}]},
+        {"id": "b", "name": "B", "components": [{"type": "MeshRenderer", "fields": {"materials": ["paint.json"]}}]}]})");
+    ASSERT_TRUE(runner.scenes().RunSceneData(scene, "material files"));
+    const MaterialPtr a = GameObject::Find("A")->GetComponent<MeshRenderer>()->sharedMaterial();
+    EXPECT_EQ(a, GameObject::Find("B")->GetComponent<MeshRenderer>()->sharedMaterial());
+    EXPECT_EQ(a->name, "paint.json");
+    EXPECT_EQ(a->color, Color::green());
+    ASSERT_NE(a->mainTexture, nullptr);
+    EXPECT_EQ(a->mainTexture->width(), 1);
+    EXPECT_EQ(a->mainTexture->height(), 2);
+    const std::vector<uint8_t> bottomUp = {0, 0, 255, 255, 255, 0, 0, 255};
+    EXPECT_EQ(a->mainTexture->pixels(), bottomUp);
 }
 
 }  // namespace
