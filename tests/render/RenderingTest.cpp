@@ -111,6 +111,12 @@ TEST_F(RenderingTest, PositiveCurvatureYBendsTheFarWorldDown) {
     const Image bent = Draw("render_curved_down", 0, 0.002f, 10.0f);
     const int centre = HorizonRow(bent, 640);
     EXPECT_GT(centre, flat + 20) << "flat horizon row " << flat << ", bent " << centre;
+    // The bend grows with depth along the view only, so the ground's skyline, all at one depth,
+    // drops as a whole: the same row at both borders and in clear columns between (the road, a
+    // little higher than the ground, shows a few pixels higher where it tops the skyline).
+    const int left = HorizonRow(bent, 0);
+    EXPECT_GT(left, flat + 20);
+    for (int x : {200, 1100, 1279}) EXPECT_NEAR(HorizonRow(bent, x), left, 1) << "column " << x;
 }
 
 TEST_F(RenderingTest, CurvatureXBendsTheRoadSideways) {
