@@ -50,11 +50,15 @@ void Scene::UnregisterBehaviour(Behaviour* behaviour) {
 
 void Scene::AddRoot(Transform* root) { roots_.push_back(root); }
 
-void Scene::RemoveRoot(Transform* root) { roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end()); }
+void Scene::RemoveRoot(Transform* root) {
+    if (shuttingDown_) return;
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end());
+}
 
 void Scene::QueueDestroy(Object* object) { destroyQueue_.emplace_back(object); }
 
 void Scene::EraseObject(GameObject* object) {
+    if (shuttingDown_) return;
     for (auto it = objects_.begin(); it != objects_.end(); ++it) {
         if (it->get() == object) {
             deadObjects_.push_back(std::move(*it));
@@ -73,8 +77,14 @@ void Scene::Activate() {
 }
 
 void Scene::Shutdown() {
+    // Everything goes, so the objects are moved out in one go: erasing them one by one is quadratic.
+    shuttingDown_ = true;
     const std::vector<Transform*> roots = roots_;
     for (Transform* root : roots) root->gameObject()->DestroyNow();
+    for (auto& object : objects_) deadObjects_.push_back(std::move(object));
+    objects_.clear();
+    roots_.clear();
+    shuttingDown_ = false;
     running_ = false;
     destroyQueue_.clear();
     // The dead objects are freed with the scene, not here: the replacement may have been asked for

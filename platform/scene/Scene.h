@@ -85,6 +85,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> graveyard_;
     int holdCount_ = 0;
+    bool shuttingDown_ = false;
 };
 
 }  // namespace platform

@@ -137,5 +137,27 @@ TEST(ImmediateReplaceTest, ReplacingTheSceneFromItsOwnUpdateIsSafe) {
     EXPECT_EQ(UpdatesByObject()["After"], 2);
 }
 
+TEST(SceneEndTest, EveryObjectOfTheOldSceneEndsOnceAndReadsNull) {
+    EndProbe::Log().clear();
+    HeadlessRunner runner;
+    ASSERT_TRUE(runner.scenes().RunSceneData(nlohmann::json::parse(R"({"objects": [
+        {"name": "A", "components": [{"type": "EndProbe"}], "children": [{"name": "A1", "components": [{"type": "EndProbe"}]}]},
+        {"name": "Off", "active": false, "components": [{"type": "EndProbe"}]},
+        {"name": "B", "components": [{"type": "EndProbe"}]}]})"),
+                                             "old"));
+    Ref<GameObject> a = GameObject::Find("A");
+    Ref<GameObject> child = GameObject::Find("A1");
+    ASSERT_TRUE(a && child);
+    ASSERT_TRUE(runner.scenes().RunSceneData({{"objects", nlohmann::json::array()}}, "new"));
+    // Children before their parent, roots in order; an object never active never woke, so it gets nothing.
+    EXPECT_EQ(EndProbe::Log(), (std::vector<std::string>{"A1.OnDisable", "A1.OnDestroy", "A.OnDisable", "A.OnDestroy",
+                                                         "B.OnDisable", "B.OnDestroy"}));
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(child);
+    EXPECT_TRUE(runner.scene().objects().empty());
+    runner.Step(2);
+    EXPECT_EQ(EndProbe::Log().size(), 6u);
+}
+
 }  // namespace
 }  // namespace platform

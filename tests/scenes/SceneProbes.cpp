@@ -39,3 +39,12 @@ void SceneReplacer::Update() {
     Scenes().RunSceneData({{"objects", {{{"name", "After"}, {"components", {{{"type", "SceneProbe"}}}}}}}}, "after");
     ++replacements;  // this object must still exist until its callback returns
 }
+
+CURVED_REGISTER_COMPONENT(EndProbe)
+
+std::vector<std::string>& EndProbe::Log() {
+    static std::vector<std::string> log;
+    return log;
+}
+void EndProbe::OnDisable() { Log().push_back(gameObject()->name + ".OnDisable"); }
+void EndProbe::OnDestroy() { Log().push_back(gameObject()->name + ".OnDestroy"); }

@@ -53,3 +53,11 @@ class SceneReplacer : public platform::Behaviour {
     void Update() override;
     int replacements = 0;
 };
+
+// Notes how each object's behaviour ends, as "<object>.OnDisable" and "<object>.OnDestroy".
+class EndProbe : public platform::Behaviour {
+    CURVED_COMPONENT(EndProbe, platform::Behaviour)
+    void OnDisable() override;
+    void OnDestroy() override;
+    static std::vector<std::string>& Log();
+};
