@@ -58,8 +58,9 @@ void RenderSystem::Render() {
     if (Input::GetKeyDown(KeyCode::F1)) showGizmos = !showGizmos;
     std::vector<GizmoShape> gizmos;
     if (showGizmos) {
+        // Guides are an editing aid: every active behaviour draws them, in edit mode too.
         for (Behaviour* behaviour : scene.behaviours()) {
-            if (behaviour && Runs(*behaviour)) behaviour->OnDrawGizmos();
+            if (behaviour && behaviour->isActiveAndEnabled()) behaviour->OnDrawGizmos();
         }
         gizmos = Gizmos::TakeRecorded();
     }

@@ -43,6 +43,7 @@ public:
     void Render() override;
     void SceneWillUnload(Scene& scene) override;
 
+    /// Valid until the next frame or scene change (the pointers are not tracked across destroys).
     const std::vector<CameraPass>& lastFrame() const { return passes_; }
     /// GL draw calls issued in the last frame (0 headless).
     int drawCalls() const;

@@ -174,3 +174,19 @@ TEST_F(CameraPass, GuidesAreAskedForOnlyInTheDebugViewWhichF1Toggles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GuideView, EditModeStillAsksEveryActiveBehaviourForGuides) {
+    HeadlessRunner runner(EngineOptions{.playing = false});
+    auto& render = runner.engine().AddSystem<RenderSystem>();
+    render.showGizmos = true;
+    auto* guide = GameObject::Create("Guide")->AddComponent<GuideLine>();
+    runner.Step();
+    EXPECT_EQ(guide->calls, 1);
+    guide->SetEnabled(false);
+    runner.Step();
+    EXPECT_EQ(guide->calls, 1);
+}
+
+}  // namespace
