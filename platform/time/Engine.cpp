@@ -19,10 +19,11 @@ Engine::Engine(EngineOptions options) : options_(options) {
 }
 
 Engine::~Engine() {
+    // Scenes go first, objects and all, while the systems their components talk to still exist.
     scenes_->Shutdown();
+    scenes_.reset();
     scheduler_.reset();
     systems_.clear();
-    scenes_.reset();
     current = nullptr;
 }
 
