@@ -90,6 +90,21 @@ TEST(ParticleQuads, SquaresOfTheParticleSizeSpannedByTheCameraAxes) {
     EXPECT_NEAR(p[2].z, 4.0f, 1e-5f);
 }
 
+TEST(ParticleQuads, LocalSpaceParticlesFollowTheirObject) {
+    HeadlessRunner runner;
+    auto* system = GameObject::Create("Exhaust")->AddComponent<ParticleSystem>();
+    system->main.simulateInWorldSpace = false;
+    system->main.startSpeed = 0.0f;
+    system->main.startSize = 2.0f;
+    system->Emit(1);
+    system->transform()->SetPosition({10, 0, 0});
+    SpriteGeometry out;
+    AppendParticleQuads(*system, Vector3::right(), Vector3::up(), out);
+    ASSERT_EQ(out.quadCount(), 1);
+    EXPECT_NEAR(out.positions()[0].x, 9.0f, 1e-5f);
+    EXPECT_NEAR(out.positions()[2].x, 11.0f, 1e-5f);
+}
+
 class TextQuadsTest : public ::testing::Test {
 protected:
     Bounds Build(const std::string& text, TextMesh::Anchor anchor, float characterSize) {
