@@ -13,8 +13,12 @@ TEST(ContentScenes, EveryBuildListSceneLoadsAndRunsCleanly) {
     HeadlessRunner runner;
     ASSERT_TRUE(runner.scenes().LoadBuildList());
     const BuildList& list = runner.scenes().buildList();
-    ASSERT_EQ(list.size(), SceneNumbering::LastLevel + 1) << "home plus twenty levels";
+    // Home, then the twenty levels in play order; demo scenes may follow the last level.
+    ASSERT_GT(list.size(), SceneNumbering::LastLevel);
     EXPECT_EQ(list.ByIndex(SceneNumbering::Home)->name, "Home");
+    for (int level = SceneNumbering::FirstLevel; level <= SceneNumbering::LastLevel; ++level) {
+        EXPECT_EQ(list.ByIndex(level)->name, "Level " + std::to_string(level));
+    }
     for (const BuildEntry& entry : list.entries()) {
         LogCapture log;
         ASSERT_TRUE(runner.scenes().LoadSceneImmediately(entry.index)) << entry.file;

@@ -8,53 +8,11 @@
 #include "game/flow/SceneNumbering.h"
 #include "game/race/GoogleAdMobController.h"
 #include "platform/app/HeadlessRunner.h"
+#include "tests/flow/LevelChain.h"
 
 using namespace platform;
 
 namespace {
-
-/// A content folder with a build list of 21 empty scenes (0 home, 1..20 levels).
-class LevelChain : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("curved-flow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(root_ / "scenes");
-        nlohmann::json build{{"scenes", nlohmann::json::array()}};
-        for (int i = 0; i <= SceneNumbering::LastLevel; ++i) {
-            const std::string file = "scenes/s" + std::to_string(i) + ".json";
-            std::ofstream(root_ / file) << R"({"objects": [{"name": "Marker"}]})";
-            build["scenes"].push_back({{"name", i == 0 ? "Home" : "Level " + std::to_string(i)}, {"file", file}});
-        }
-        std::ofstream(root_ / "build.json") << build.dump();
-        runner_.scenes().SetContentRoot(root_);
-        ASSERT_TRUE(runner_.scenes().LoadBuildList());
-        GoogleAdMobController::adcounter = 0;
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
-
-    /// Starts in `index` with an in-race menu whose loading screen is inactive.
-    Ref<Load_Levels> StartIn(int index) {
-        EXPECT_TRUE(runner_.scenes().LoadSceneImmediately(index));
-        loadingScreen_ = GameObject::Create("Loading Screen");
-        loadingScreen_->SetActive(false);
-        auto* menu = GameObject::Create("Level Menu")->AddComponent<Load_Levels>();
-        menu->loadingScreen = loadingScreen_;
-        runner_.Step();
-        return menu;
-    }
-
-    /// Frames until `condition` holds; returns the game time elapsed since `from`.
-    double SecondsUntil(const std::function<bool()>& condition, double from) {
-        EXPECT_TRUE(runner_.RunUntil(condition, 10.0f));
-        return runner_.engine().clock().time - from;
-    }
-
-    std::filesystem::path root_;
-    HeadlessRunner runner_;
-    Ref<GameObject> loadingScreen_;
-};
 
 struct LoaderCase {
     const char* name;
@@ -70,7 +28,8 @@ class LoaderTimings : public LevelChain, public ::testing::WithParamInterface<Lo
 
 TEST_P(LoaderTimings, ShowsTheLoadingScreenAndLoadsOnSchedule) {
     const LoaderCase& c = GetParam();
-    const Ref<Load_Levels> menu = StartIn(c.startScene);
+    const Ref<Load_Levels> menu = StartIn<Load_Levels>(c.startScene);
+    runner_.Step();
     const double pressedAt = runner_.engine().clock().time;
     (menu.get()->*c.press)();
     EXPECT_EQ(GoogleAdMobController::adcounter, c.expectedAdRequest);
@@ -108,7 +67,8 @@ public:
 };
 
 TEST_F(LevelChain, LoadingBarFollowsTheLoadUntilItIsDone) {
-    const Ref<Load_Levels> menu = StartIn(3);
+    const Ref<Load_Levels> menu = StartIn<Load_Levels>(3);
+    runner_.Step();
     const Ref<Slider> bar = GameObject::Create("Loading Bar")->AddComponent<Slider>();
     menu->loadingBar = bar;
     std::vector<float> seen;
@@ -128,7 +88,8 @@ TEST_F(LevelChain, LoadingBarFollowsTheLoadUntilItIsDone) {
 TEST_F(LevelChain, PressingTwiceStartsTwoLoadersAndEndsInTheNextScene) {
     // The menu does not guard against a second press; both loaders run and the game still lands
     // one scene further, not two.
-    const Ref<Load_Levels> menu = StartIn(8);
+    const Ref<Load_Levels> menu = StartIn<Load_Levels>(8);
+    runner_.Step();
     menu->Skip_it();
     runner_.Step(10);
     menu->Skip_it();

@@ -1,0 +1,27 @@
+#include "game/flow/level_selection.h"
+
+#include "game/flow/ProgressKeys.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/TypeBinder.h"
+
+using namespace platform;
+
+CURVED_REGISTER_COMPONENT(level_selection)
+
+void level_selection::Bind(TypeBinder<level_selection>& b) {
+    b.Field("Lock_imgs", &level_selection::Lock_imgs).Method("Select_Level", &level_selection::Select_Level);
+}
+
+void level_selection::Start() {
+    for (size_t i = 0; i < Lock_imgs.size(); ++i) {
+        if (PlayerPrefs::GetInt(ProgressKeys::CurrentLevelNumber) >= static_cast<int>(i) && Lock_imgs[i]) {
+            Lock_imgs[i]->SetActive(false);
+        }
+    }
+}
+
+void level_selection::Select_Level(int Level_index) {
+    ShowLoadingScreen();
+    PlayerPrefs::SetInt(ProgressKeys::LevelIndexNumber, Level_index);
+    BeginLoad(Level_index);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "game/flow/SceneNumbering.h"
+#include "game/race/GoogleAdMobController.h"
+#include "platform/app/HeadlessRunner.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+
+/// A content folder with a build list of 21 empty scenes (0 home, 1..20 levels).
+class LevelChain : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("curved-flow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(root_ / "scenes");
+        nlohmann::json build{{"scenes", nlohmann::json::array()}};
+        for (int i = 0; i <= SceneNumbering::LastLevel; ++i) {
+            const std::string file = "scenes/s" + std::to_string(i) + ".json";
+            std::ofstream(root_ / file) << R"({"objects": [{"name": "Marker"}]})";
+            build["scenes"].push_back({{"name", i == 0 ? "Home" : "Level " + std::to_string(i)}, {"file", file}});
+        }
+        std::ofstream(root_ / "build.json") << build.dump();
+        runner_.scenes().SetContentRoot(root_);
+        ASSERT_TRUE(runner_.scenes().LoadBuildList());
+        GoogleAdMobController::adcounter = 0;
+        platform::PlayerPrefs::Use(platform::PreferenceStore::OpenInMemory());
+    }
+    void TearDown() override {
+        platform::PlayerPrefs::Use(nullptr);
+        std::filesystem::remove_all(root_);
+    }
+
+    /// Starts in `index` with a screen of type T whose loading screen is inactive.
+    template <class T>
+    platform::Ref<T> StartIn(int index) {
+        EXPECT_TRUE(runner_.scenes().LoadSceneImmediately(index));
+        loadingScreen_ = platform::GameObject::Create("Loading Screen");
+        loadingScreen_->SetActive(false);
+        auto* screen = platform::GameObject::Create("Screen")->AddComponent<T>();
+        screen->loadingScreen = loadingScreen_;
+        return screen;
+    }
+
+    /// Frames until `condition` holds; returns the game time elapsed since `from`.
+    double SecondsUntil(const std::function<bool()>& condition, double from) {
+        EXPECT_TRUE(runner_.RunUntil(condition, 10.0f));
+        return runner_.engine().clock().time - from;
+    }
+
+    std::filesystem::path root_;
+    platform::HeadlessRunner runner_;
+    platform::Ref<platform::GameObject> loadingScreen_;
+};
+
