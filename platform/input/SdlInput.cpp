@@ -57,6 +57,9 @@ std::optional<KeyCode> ToKeyCode(SDL_Keycode key) {
         case SDLK_ESCAPE: return KeyCode::Escape;
         case SDLK_RETURN: return KeyCode::Return;
         case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_PAGEUP: return KeyCode::PageUp;
+        case SDLK_PAGEDOWN: return KeyCode::PageDown;
         case SDLK_F1: return KeyCode::F1;
         case SDLK_F2: return KeyCode::F2;
         case SDLK_F3: return KeyCode::F3;
