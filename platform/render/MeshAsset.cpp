@@ -1,6 +1,7 @@
 #include "platform/render/MeshAsset.h"
 
 #include <map>
+#include <sstream>
 
 #include "platform/render/MeshPrimitives.h"
 #include "platform/scenes/SceneFile.h"
@@ -53,6 +54,19 @@ MeshPtr ReadMeshFile(const std::string& relative, ReadContext& context) {
     return mesh;
 }
 
+/// "builtin:plane:<cells across>x<cells along>", e.g. "builtin:plane:4x200" for a long road.
+MeshPtr SubdividedPlane(const std::string& name, ReadContext& context) {
+    const std::string cells = name.substr(std::string("builtin:plane:").size());
+    int across = 0, along = 0;
+    char separator = 0;
+    std::istringstream in(cells);
+    if (!(in >> across >> separator >> along) || separator != 'x' || !in.eof() || across < 1 || along < 1 ||
+        across * along > 250000) {
+        context.Fail("'" + name + "' must read builtin:plane:<cells across>x<cells along>, at most 250000 cells");
+    }
+    return MeshPrimitives::Plane(10.0f, across, along);
+}
+
 }  // namespace
 
 MeshPtr LoadMeshAsset(const std::string& name, ReadContext& context) {
@@ -67,6 +81,8 @@ MeshPtr LoadMeshAsset(const std::string& name, ReadContext& context) {
         mesh = MeshPrimitives::Quad();
     } else if (name == "builtin:plane") {
         mesh = MeshPrimitives::Plane();
+    } else if (name.starts_with("builtin:plane:")) {
+        mesh = SubdividedPlane(name, context);
     } else if (name.starts_with("builtin:")) {
         context.Fail("unknown built-in mesh '" + name + "'");
     } else {

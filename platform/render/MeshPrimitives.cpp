@@ -93,19 +93,20 @@ MeshPtr Quad() {
     return b.Finish("Quad");
 }
 
-MeshPtr Plane(float size, int cells) {
+MeshPtr Plane(float size, int cellsX, int cellsZ) {
+    if (cellsZ <= 0) cellsZ = cellsX;
     Builder b;
     const Vector4 tangent({1, 0, 0}, -1.0f);
-    for (int z = 0; z <= cells; ++z) {
-        for (int x = 0; x <= cells; ++x) {
-            const float u = static_cast<float>(x) / static_cast<float>(cells);
-            const float v = static_cast<float>(z) / static_cast<float>(cells);
+    for (int z = 0; z <= cellsZ; ++z) {
+        for (int x = 0; x <= cellsX; ++x) {
+            const float u = static_cast<float>(x) / static_cast<float>(cellsX);
+            const float v = static_cast<float>(z) / static_cast<float>(cellsZ);
             b.Add({(u - 0.5f) * size, 0, (v - 0.5f) * size}, {0, 1, 0}, tangent, {u, v});
         }
     }
-    const int stride = cells + 1;
-    for (int z = 0; z < cells; ++z) {
-        for (int x = 0; x < cells; ++x) {
+    const int stride = cellsX + 1;
+    for (int z = 0; z < cellsZ; ++z) {
+        for (int x = 0; x < cellsX; ++x) {
             const int a = z * stride + x;
             b.Quad(a, a + stride, a + stride + 1, a + 1);
         }

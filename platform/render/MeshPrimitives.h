@@ -12,8 +12,10 @@ MeshPtr Cube();
 MeshPtr Sphere(int rings = 12, int segments = 24);
 /// Unit quad in the xy plane facing −z (towards a default camera).
 MeshPtr Quad();
-/// Square in the xz plane facing up, `size` wide, `cells` × `cells` quads.
-MeshPtr Plane(float size = 10.0f, int cells = 10);
+/// Square in the xz plane facing up, `size` wide, `cellsX` × `cellsZ` quads (square when
+/// `cellsZ` is not given). Long strips want many cells along z: the curved-world shaders bend
+/// vertices, not the straight edges between them.
+MeshPtr Plane(float size = 10.0f, int cellsX = 10, int cellsZ = 0);
 }  // namespace MeshPrimitives
 
 }  // namespace platform

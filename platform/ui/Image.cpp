@@ -10,6 +10,15 @@ CURVED_REGISTER_COMPONENT(Image)
 
 void Image::Bind(TypeBinder<Image>& b) { b.Field("sprite", &Image::sprite); }
 
-void Image::Draw(ImDrawList& list) const { OverlayDrawing::FillQuad(list, rect()->ScreenCorners(), color); }
+void Image::Draw(ImDrawList& list) const {
+    const auto corners = rect()->ScreenCorners();
+    if (sprite == "circle") {
+        OverlayDrawing::FillDisc(list, corners, color);
+    } else if (sprite == "steering_wheel") {
+        OverlayDrawing::SteeringWheelShape(list, corners, color);
+    } else {
+        OverlayDrawing::FillQuad(list, corners, color);
+    }
+}
 
 }  // namespace platform

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-/// A picture in the UI: drawn as a quad of its colour (sprites are named for the scene's
-/// records; this renderer paints them as their tint), turned and scaled by its transform.
+/// A picture in the UI, turned and scaled by its transform. Sprites are drawn as shapes in the
+/// image's colour: "circle" a disc, "steering_wheel" a wheel with spokes; any other name a quad.
 class Image final : public Graphic {
     CURVED_COMPONENT(Image, Graphic)
     static void Bind(TypeBinder<Image>& b);
