@@ -47,8 +47,8 @@ void StepCars(benchmark::State& state, int cars) {
     state.counters["upright"] = bodies.front()->transform()->up().y;
 }
 
-void BM_PhysicsStepOneCar(benchmark::State& state) { StepCars(state, 1); }
-void BM_PhysicsStepEightCars(benchmark::State& state) { StepCars(state, 8); }
+void BM_ChassisStepOneCar(benchmark::State& state) { StepCars(state, 1); }
+void BM_ChassisStepEightCars(benchmark::State& state) { StepCars(state, 8); }
 
 // The same ground, chassis and wheels on Bullet's own ray-cast vehicle, as the cost to compare with.
 void BM_BulletRaycastVehicleStep(benchmark::State& state) {
@@ -112,8 +112,8 @@ void BM_BulletRaycastVehicleStep(benchmark::State& state) {
     world.removeRigidBody(&ground);
 }
 
-BENCHMARK(BM_PhysicsStepOneCar);
-BENCHMARK(BM_PhysicsStepEightCars);
+BENCHMARK(BM_ChassisStepOneCar);
+BENCHMARK(BM_ChassisStepEightCars);
 BENCHMARK(BM_BulletRaycastVehicleStep);
 
 }  // namespace
