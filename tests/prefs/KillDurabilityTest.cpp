@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <poll.h>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -33,8 +34,10 @@ std::string Key(int run, int32_t i) { return "run" + std::to_string(run) + ".key
     _exit(0);
 }
 
-// Kills a writer child after `delay` and returns how many writes it had reported.
-int32_t RunAndKill(const fs::path& file, int run, std::chrono::microseconds delay) {
+// Kills a writer child `delay` after it started, or after its first reported write when
+// `afterFirstWrite` (so the kill surely lands mid-write however slowly the child starts on a busy
+// machine), and returns how many writes it had reported.
+int32_t RunAndKill(const fs::path& file, int run, std::chrono::microseconds delay, bool afterFirstWrite) {
     int fds[2];
     if (pipe(fds) != 0) {
         ADD_FAILURE() << "pipe failed";
@@ -51,6 +54,17 @@ int32_t RunAndKill(const fs::path& file, int run, std::chrono::microseconds dela
         close(fds[0]);
         return 0;
     }
+    int32_t reported = 0;
+    int32_t next = 0;
+    if (afterFirstWrite) {
+        pollfd ready{fds[0], POLLIN, 0};
+        const bool wrote = poll(&ready, 1, 20000) == 1 && read(fds[0], &next, sizeof next) == static_cast<ssize_t>(sizeof next);
+        EXPECT_TRUE(wrote) << "the writer reported no write within 20 s";
+        if (wrote) {
+            EXPECT_EQ(next, 0);
+            reported = 1;
+        }
+    }
     usleep(static_cast<useconds_t>(delay.count()));
     kill(child, SIGKILL);
     int status = 0;
@@ -58,8 +72,6 @@ int32_t RunAndKill(const fs::path& file, int run, std::chrono::microseconds dela
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended on its own";
 
     // Reports are 4-byte writes to a pipe, each one atomic, so the stream holds whole numbers.
-    int32_t reported = 0;
-    int32_t next = 0;
     while (read(fds[0], &next, sizeof next) == static_cast<ssize_t>(sizeof next)) {
         EXPECT_EQ(next, reported) << "reports arrive in order";
         ++reported;
@@ -86,13 +98,14 @@ TEST(KillDurability, EveryReturnedWriteSurvivesSigkill) {
     TempFolder folder;
     const fs::path file = folder / "prefs.sqlite";
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<int> delayMicros(500, 8000);
+    std::uniform_int_distribution<int> delayMicros(0, 3000);
     std::vector<int32_t> reportedByRun;
-    int runsKilledMidWrite = 0;
 
     for (int run = 0; run < kKills; ++run) {
-        reportedByRun.push_back(RunAndKill(file, run, std::chrono::microseconds(delayMicros(random))));
-        if (reportedByRun.back() > 0) ++runsKilledMidWrite;
+        // Every fourth kill comes at a moment counted from the child's start, so some land while
+        // the store is being opened or created; the others come during the writes.
+        const bool afterFirstWrite = run % 4 != 0;
+        reportedByRun.push_back(RunAndKill(file, run, std::chrono::microseconds(delayMicros(random)), afterFirstWrite));
 
         // The store may not exist yet when the first child died while creating it.
         if (fs::exists(file)) {
@@ -108,9 +121,6 @@ TEST(KillDurability, EveryReturnedWriteSurvivesSigkill) {
             }
         }
     }
-    // Guards the test itself: many kills must land while the child is writing, not before it
-    // starts. How many depends on the machine's speed (a sanitized or busy build starts slower).
-    EXPECT_GE(runsKilledMidWrite, kKills / 4);
 }
 
 }  // namespace
