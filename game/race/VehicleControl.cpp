@@ -39,6 +39,15 @@ void BlendEmission(ParticleSystem* particles, float target, float fraction) {
     if (particles) particles->emission.rateOverTime = Mathf::Lerp(particles->emission.rateOverTime, target, fraction);
 }
 
+// The forward curve every step re-states: only its stiffness follows the slip.
+WheelFrictionCurve ForwardCurve(WheelFrictionCurve curve, float stiffness) {
+    curve.asymptoteValue = 5000.0f;
+    curve.extremumSlip = 2.0f;
+    curve.asymptoteSlip = 20.0f;
+    curve.stiffness = stiffness;
+    return curve;
+}
+
 VehicleControl* VehicleOf(const Collision& collision) {
     if (!collision.transform) return nullptr;
     return collision.transform->root()->gameObject()->GetComponent<VehicleControl>();
@@ -82,12 +91,7 @@ void VehicleControl::ConfigureCollider(WheelCollider& collider) const {
     collider.radius = carWheels.setting.Radius;
     collider.mass = carWheels.setting.Weight;
 
-    WheelFrictionCurve forward = collider.forwardFriction;
-    forward.asymptoteValue = 5000.0f;
-    forward.extremumSlip = 2.0f;
-    forward.asymptoteSlip = 20.0f;
-    forward.stiffness = carSetting.stiffness;
-    collider.forwardFriction = forward;
+    collider.forwardFriction = ForwardCurve(collider.forwardFriction, carSetting.stiffness);
 
     WheelFrictionCurve sideways = collider.sidewaysFriction;
     sideways.asymptoteValue = 7500.0f;
@@ -238,12 +242,7 @@ void VehicleControl::SetGrip(WheelCollider& c) const {
     const float looseness = slip + slip2;
     if (!(looseness > 0.0f)) return;
     const float grip = carSetting.stiffness / looseness;
-    WheelFrictionCurve forward = c.forwardFriction;
-    forward.asymptoteValue = 5000.0f;
-    forward.extremumSlip = 2.0f;
-    forward.asymptoteSlip = 20.0f;
-    forward.stiffness = grip;
-    c.forwardFriction = forward;
+    c.forwardFriction = ForwardCurve(c.forwardFriction, grip);
     WheelFrictionCurve sideways = c.sidewaysFriction;
     sideways.stiffness = grip;
     sideways.extremumSlip = std::fabs(steer) + 0.2f;
