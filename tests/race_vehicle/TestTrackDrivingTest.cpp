@@ -61,7 +61,7 @@ TEST_F(TestTrackDrive, FootBrakeStopsTheCar) {
     track.player->accelFwd = 0.0f;
     track.player->accelBack = -1.0f;
     ASSERT_TRUE(track.runner.RunUntil([&] { return track.player->speed < 1.0f; }, 10.0f));
-    // Measured 48.7 m from 37 m/s.
+    // Measured 49.0 m from 37 m/s.
     EXPECT_LT((track.Position(track.player) - braking).magnitude(), 75.0f);
 }
 
@@ -75,7 +75,7 @@ TEST_F(TestTrackDrive, HandBrakeTurnLeavesSkidMarks) {
     track.player->steerAmount = 1.0f;
     track.runner.RunFor(1.5f);
     const size_t quads = skidmarks->GetComponent<MeshFilter>()->sharedMesh->triangles().size() / 6;
-    // Measured 248 quads.
+    // Measured 249 quads.
     EXPECT_GT(quads, 50u);
 }
 
@@ -89,7 +89,7 @@ TEST_F(TestTrackDrive, DrivingIntoTheWallDentsTheBody) {
     ASSERT_EQ(after.size(), before.size());
     float deepest = 0.0f;
     for (size_t i = 0; i < after.size(); ++i) deepest = std::max(deepest, (after[i] - before[i]).magnitude());
-    // Measured 0.99 m at the nose (a full-strength hit moves a vertex up to maxMoveDelta).
+    // Measured 0.47 m at the nose.
     EXPECT_GT(deepest, 0.1f);
 }
 
@@ -101,7 +101,7 @@ TEST_F(TestTrackDrive, CarParkedOnTheRampWithTheBrakeOnHolds) {
     track.runner.RunFor(1.0f);
     const Vector3 parked = track.Position(track.player);
     track.runner.RunFor(10.0f);
-    // Measured 0.008 mm.
+    // Measured 0.03 mm.
     EXPECT_LT((track.Position(track.player) - parked).magnitude(), 0.01f);
     EXPECT_GT(parked.y, 1.0f) << "rests on the ramp, not the ground";
 }

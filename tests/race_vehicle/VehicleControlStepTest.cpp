@@ -42,6 +42,18 @@ TEST_F(CarStep, StandingInGearZeroWithThrottleShiftsToFirstThenLocksOutForOneSec
     EXPECT_EQ(car->currentGear, 2);
 }
 
+TEST_F(CarStep, AtTheSpeedLimitTheDrivenWheelsBrakeInsteadOfDriving) {
+    car->carSetting.LimitForwardSpeed = 40.0f;
+    DriveTo(40.0f);
+    track.runner.Step();
+    for (const WheelComponent& wheel : car->wheels) {
+        EXPECT_EQ(wheel.collider->motorTorque, 0.0f);
+        EXPECT_EQ(wheel.collider->brakeTorque, 2000.0f);
+    }
+    track.runner.RunFor(3.0f);
+    EXPECT_LT(car->speed, 45.0f) << "held near the limit under full throttle";
+}
+
 TEST_F(CarStep, BrakeLightsFadeUpInSixteenStepsUnderTheHandBrake) {
     DriveTo(30.0f);
     const std::vector<Ref<Light>>& lights = car->carLights.brakeLights;
@@ -154,6 +166,26 @@ TEST_F(CarStep, WheelsInTheAirPushTheBodyDownAndHangAtFullTravel) {
         EXPECT_FLOAT_EQ(wheel.wheel->transform()->localPosition().y,
                         wheel.startPos.y - car->carWheels.setting.Distance);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CarFirstStep, HandBrakeBeforeAnySlipKeepsTheFrontGripFinite) {
+    TestTrack track;
+    ASSERT_TRUE(track.Load());
+    track.player->brake = true;
+    track.runner.Step();
+    // The front wheels come first and leave the slip at its start value of 0, so their grip
+    // would be stiffness / 0; they keep the grip they were made with. The rear wheels then loosen.
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(track.player->wheels[i].collider->forwardFriction.stiffness, track.player->carSetting.stiffness);
+        EXPECT_EQ(track.player->wheels[i].collider->sidewaysFriction.stiffness, track.player->carSetting.stiffness);
+    }
+    ASSERT_GT(track.player->slip, 0.0f);
+    EXPECT_FLOAT_EQ(track.player->wheels[3].collider->forwardFriction.stiffness,
+                    track.player->carSetting.stiffness / track.player->slip);
 }
 
 }  // namespace
