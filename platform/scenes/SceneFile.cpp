@@ -92,7 +92,8 @@ private:
 
     GameObject* BuildObject(const json& data, Transform* parent) {
         static const std::set<std::string> keys{"id", "name", "tag", "layer", "active", "position", "rotation",
-                                                "euler", "scale", "components", "children", "template"};
+                                                "euler", "scale", "components", "children", "template",
+                                                "overrides"};
         const std::string outerObject = objectLabel_;
         if (!data.is_object()) Fail("an object entry must be a JSON object, found " + data.dump());
         if (data.contains("name") && !data["name"].is_string()) Fail("name must be text, found " + data["name"].dump());
@@ -118,6 +119,11 @@ private:
         }
         if (parent) object->transform()->SetParent(parent, false);
         ReadObjectSettings(data, *object);
+        if (data.contains("overrides")) {
+            if (!data.contains("template")) Fail("\"overrides\" applies to template copies only");
+            if (!data["overrides"].is_array()) Fail("overrides must be an array");
+            for (const auto& entry : data["overrides"]) Override(entry, *object);
+        }
         if (data.contains("components")) {
             if (!data["components"].is_array()) Fail("components must be an array");
             for (const auto& component : data["components"]) BuildComponent(component, *object);
@@ -165,17 +171,48 @@ private:
         transform.SetLocalScale(scale);
     }
 
-    void BuildComponent(const json& data, GameObject& object) {
+    /// The registered type an entry names; checks the entry's keys against `allowed`.
+    const TypeInfo& EntryType(const json& data, const std::set<std::string>& allowed) {
         if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
             Fail("a component entry needs a \"type\", found " + data.dump());
         }
-        const std::string typeName = data["type"].get<std::string>();
-        component_ = typeName;
+        component_ = data["type"].get<std::string>();
         for (const auto& [key, value] : data.items()) {
-            if (key != "type" && key != "fields" && key != "enabled") Fail("unknown key '" + key + "'");
+            if (!allowed.count(key)) Fail("unknown key '" + key + "'");
         }
-        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+        const TypeInfo* type = TypeRegistry::Instance().Find(component_);
         if (!type) Fail("unknown component type");
+        return *type;
+    }
+
+    /// A template copy's own settings changed by the scene: {"path": "Child/Grandchild" (optional),
+    /// "type": "VehicleControl", "enabled": true, "fields": {...}} picks the first component of
+    /// that type on the copy (or on the child at the path) and sets what the entry gives.
+    void Override(const json& data, GameObject& copy) {
+        static const std::set<std::string> allowed{"type", "path", "fields", "enabled"};
+        const TypeInfo& type = EntryType(data, allowed);
+        GameObject* target = &copy;
+        if (data.contains("path")) {
+            if (!data["path"].is_string()) Fail("path must be text");
+            Transform* child = copy.transform()->Find(data["path"].get<std::string>());
+            if (!child) Fail("the template copy has no child at '" + data["path"].get<std::string>() + "'");
+            target = child->gameObject();
+        }
+        Component* component = nullptr;
+        for (const auto& candidate : target->components()) {
+            if (candidate->IsAlive() && candidate->GetType().IsA(type)) {
+                component = candidate.get();
+                break;
+            }
+        }
+        if (!component) Fail("object '" + target->name + "' of the template copy has no such component");
+        ApplySettings(data, type, *component);
+        component_.clear();
+    }
+
+    void BuildComponent(const json& data, GameObject& object) {
+        static const std::set<std::string> allowed{"type", "fields", "enabled"};
+        const TypeInfo* type = &EntryType(data, allowed);
         Component* component = nullptr;
         if (type == &Transform::StaticType()) {
             component = object.transform();
@@ -183,8 +220,13 @@ private:
             if (!type->create) Fail("this component type cannot be created from scene data");
             component = object.AddComponent(*type);
         }
+        ApplySettings(data, *type, *component);
+        component_.clear();
+    }
+
+    void ApplySettings(const json& data, const TypeInfo& type, Component& component) {
         if (data.contains("enabled")) {
-            auto* behaviour = dynamic_cast<Behaviour*>(component);
+            auto* behaviour = dynamic_cast<Behaviour*>(&component);
             if (!behaviour || !data["enabled"].is_boolean()) Fail("\"enabled\" applies to behaviours and takes true or false");
             behaviour->SetEnabled(data["enabled"].get<bool>());
         }
@@ -192,13 +234,12 @@ private:
             if (!data["fields"].is_object()) Fail("fields must be an object");
             for (const auto& [key, value] : data["fields"].items()) {
                 field_ = key;
-                const FieldInfo* field = type->FindField(key);
+                const FieldInfo* field = type.FindField(key);
                 if (!field) Fail("unknown field");
-                field->read(value, *component, *this);
+                field->read(value, component, *this);
             }
             field_.clear();
         }
-        component_.clear();
     }
 
     std::string label_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/HeadlessRunner.h"
+#include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "tests/math/MathExpectations.h"
@@ -73,6 +74,58 @@ TEST_F(TemplateTest, InstantiatingTheReferencedTemplateMakesARunningCopy) {
     EXPECT_EQ(copy->scene(), &runner.scene());
     EXPECT_EQ(copy->GetComponent<SceneProbe>()->other.get(), copy->transform()->GetChild(0)->gameObject());
     EXPECT_EQ(runner.scene().FindObjectsOfType<SceneProbe>().size(), 4u);
+}
+
+// A placed copy may change settings of its own components; the template and other copies keep theirs.
+class TemplateOverrideTest : public TemplateTest {
+protected:
+    bool Load(const std::string& overrides) {
+        return runner.scenes().RunSceneData(
+            nlohmann::json::parse(R"({"objects": [
+                {"template": "templates/coin.json", "name": "Changed", "overrides": )" + overrides + R"(},
+                {"template": "templates/coin.json", "name": "Plain"}]})"),
+            "overrides.json");
+    }
+};
+
+TEST_F(TemplateOverrideTest, OverridesSetFieldsOfTheCopyOnly) {
+    ASSERT_TRUE(Load(R"([{"type": "SceneProbe", "fields": {"value": 7}}])"));
+    EXPECT_EQ(GameObject::Find("Changed")->GetComponent<SceneProbe>()->value, 7);
+    EXPECT_EQ(GameObject::Find("Plain")->GetComponent<SceneProbe>()->value, 50);
+    EXPECT_EQ(runner.scenes().templates().Load("templates/coin.json")->GetComponent<SceneProbe>()->value, 50);
+    EXPECT_EQ(GameObject::Find("Changed")->GetComponents<SceneProbe>().size(), 1u) << "an override adds nothing";
+}
+
+TEST_F(TemplateOverrideTest, OverridesReachChildrenByPathAndCanDisable) {
+    content.Write("templates/lamp.json", R"({"object": {"name": "Lamp", "children": [{"name": "Bulb",
+        "components": [{"type": "SceneProbe", "fields": {"value": 1}}]}]}})");
+    ASSERT_TRUE(runner.scenes().RunSceneData(nlohmann::json::parse(R"({"objects": [{"template": "templates/lamp.json",
+        "overrides": [{"path": "Bulb", "type": "SceneProbe", "enabled": false, "fields": {"value": 3}}]}]})"),
+                                             "lamp.json"));
+    auto* probe = GameObject::Find("Lamp")->transform()->Find("Bulb")->GetComponent<SceneProbe>();
+    EXPECT_EQ(probe->value, 3);
+    EXPECT_FALSE(probe->enabled());
+}
+
+TEST_F(TemplateOverrideTest, BadOverridesRefuseTheSceneNamingTheProblem) {
+    const struct {
+        const char* overrides;
+        const char* message;
+    } cases[] = {{R"([{"type": "Camera"}])", "has no such component"},
+                 {R"([{"path": "Nowhere", "type": "SceneProbe"}])", "no child at 'Nowhere'"},
+                 {R"([{"type": "SceneProbe", "fields": {"nope": 1}}])", "field 'nope'"},
+                 {R"([{"type": "SceneProbe", "colour": 1}])", "unknown key 'colour'"},
+                 {R"({"type": "SceneProbe"})", "overrides must be an array"}};
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(Load(c.overrides)) << c.overrides;
+        EXPECT_TRUE(log.Contains(c.message)) << c.overrides << " should say " << c.message;
+        EXPECT_TRUE(log.Contains("overrides.json")) << "the message names the file";
+    }
+    LogCapture log;
+    EXPECT_FALSE(runner.scenes().RunSceneData(
+        nlohmann::json::parse(R"({"objects": [{"name": "Loose", "overrides": []}]})"), "loose.json"));
+    EXPECT_TRUE(log.Contains("template copies only"));
 }
 
 }  // namespace
