@@ -14,9 +14,18 @@ using namespace platform;
 
 namespace {
 
+/// The finish panel's home button rides the same two-stage loader; it lives with the finish
+/// sequence, so the test drives the loader directly.
+class HomeButton : public TwoStageLoader {
+public:
+    void Home() { StartCoroutine(FirstStage(0.5f, LoadTarget::Home)); }
+};
+
+enum class Press { Skip, Restart, Home };
+
 struct LoaderCase {
     const char* name;
-    void (Load_Levels::*press)();
+    Press press;
     int startScene;
     double loadingScreenAt;
     double loadStartsAt;
@@ -28,10 +37,19 @@ class LoaderTimings : public LevelChain, public ::testing::WithParamInterface<Lo
 
 TEST_P(LoaderTimings, ShowsTheLoadingScreenAndLoadsOnSchedule) {
     const LoaderCase& c = GetParam();
-    const Ref<Load_Levels> menu = StartIn<Load_Levels>(c.startScene);
-    runner_.Step();
-    const double pressedAt = runner_.engine().clock().time;
-    (menu.get()->*c.press)();
+    Ref<TwoStageLoader> menu;
+    if (c.press == Press::Home) {
+        const Ref<HomeButton> home = StartIn<HomeButton>(c.startScene);
+        runner_.Step();
+        home->Home();
+        menu = home;
+    } else {
+        const Ref<Load_Levels> inRace = StartIn<Load_Levels>(c.startScene);
+        runner_.Step();
+        c.press == Press::Skip ? inRace->Skip_it() : inRace->Restart();
+        menu = inRace;
+    }
+    const double pressedAt = runner_.engine().clock().time;  // presses land between frames
     EXPECT_EQ(GoogleAdMobController::adcounter, c.expectedAdRequest);
 
     const double frame = runner_.frameSeconds();
@@ -52,10 +70,11 @@ TEST_P(LoaderTimings, ShowsTheLoadingScreenAndLoadsOnSchedule) {
 
 INSTANTIATE_TEST_SUITE_P(
     InRaceMenu, LoaderTimings,
-    ::testing::Values(LoaderCase{"SkipFrom5", &Load_Levels::Skip_it, 5, 2.0, 2.6, 6, 1},
-                      LoaderCase{"SkipFrom19", &Load_Levels::Skip_it, 19, 2.0, 2.6, 20, 1},
-                      LoaderCase{"SkipFromLastLevelWrapsToFirst", &Load_Levels::Skip_it, 20, 2.0, 2.6, 1, 1},
-                      LoaderCase{"RestartReloadsTheActiveScene", &Load_Levels::Restart, 7, 0.5, 1.5, 7, 0}),
+    ::testing::Values(LoaderCase{"SkipFrom5", Press::Skip, 5, 2.0, 2.6, 6, 1},
+                      LoaderCase{"SkipFrom19", Press::Skip, 19, 2.0, 2.6, 20, 1},
+                      LoaderCase{"SkipFromLastLevelWrapsToFirst", Press::Skip, 20, 2.0, 2.6, 1, 1},
+                      LoaderCase{"RestartReloadsTheActiveScene", Press::Restart, 7, 0.5, 1.5, 7, 0},
+                      LoaderCase{"HomeLoadsSceneZero", Press::Home, 12, 0.5, 1.5, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// Notes the bar's value after every frame's updates, as the player would see it drawn.
