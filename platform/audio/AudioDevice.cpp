@@ -4,6 +4,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace platform {
 namespace {
 
@@ -28,6 +31,16 @@ struct LoopbackCalls {
     bool available() const { return open && supported && render; }
 };
 
+/// Whether any sound output can be there at all. Probing a machine without one makes the sound
+/// libraries print a page of errors of their own, so such a machine plays silently at once.
+bool SoundOutputMayExist() {
+    if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER")) return true;
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/snd", ignored)) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ignored);
+}
+
 }  // namespace
 
 AudioDevice::AudioDevice(void* device, void* context, bool loopback, int sampleRate)
@@ -41,6 +54,7 @@ AudioDevice::~AudioDevice() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
+    if (!SoundOutputMayExist()) return nullptr;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);
