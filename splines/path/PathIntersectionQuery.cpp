@@ -46,7 +46,7 @@ PathIntersectionData WaypointsModule::GetPathIntersectionData(Vector3 position, 
         const Vector3 foot = segmentSqr < std::numeric_limits<float>::denorm_min()
                                  ? Vector3::zero()
                                  : segment * Vector3::Dot(toPoint, segment) / segmentSqr;
-        if (foot.sqrMagnitude() > segment.sqrMagnitude() || Vector3::Dot(segment, foot) < 0.0f) continue;
+        if (foot.sqrMagnitude() > segmentSqr || Vector3::Dot(segment, foot) < 0.0f) continue;
         const Vector3 gap = foot - toPoint;
         const float gapLength = gap.magnitude();
         if (gapLength < distanceToPath) {
@@ -72,11 +72,6 @@ PathIntersectionData WaypointsModule::GetPathIntersectionData(Vector3 position, 
 
     return PathIntersectionData(waypoints, closest, closestPoint, pathDistance, distanceToPath, projection,
                                 pathDirection, vectorToPath, loopIncrement, wrongWay);
-}
-
-PathIntersectionData WaypointsModule::GetPathIntersectionData(Vector3 position,
-                                                              const PathIntersectionData& previousData) const {
-    return GetPathIntersectionData(position, previousData.ClosestWaypoint, previousData.Waypoints);
 }
 
 float WaypointsModule::GetDistanceAtPoint(Vector3 position) const {

@@ -1,7 +1,6 @@
 #include "splines/path/WaypointsModule.h"
 
 #include <cmath>
-#include <limits>
 
 #include "platform/math/Quaternion.h"
 #include "platform/scene/Transform.h"
@@ -119,21 +118,6 @@ float WaypointsModule::NormalizeDistancePosition(float distancePosition) const {
     return distancePosition;
 }
 
-int WaypointsModule::NormalizeWaypointIndex(int index) const {
-    const int count = static_cast<int>(_waypoints.size());
-    if (count == 0) return 0;
-    // Most indices are already on the path; the division is what a query would pay for.
-    if (index >= 0 && index < count) return index;
-    if (_loop) {
-        int r = index % count;
-        if (r < 0) r += count;
-        return r;
-    }
-    if (index < 0) return 0;
-    if (index > count - 1) return count - 1;
-    return index;
-}
-
 WaypointPair WaypointsModule::GetWaypointsAtDistance(float distancePosition) const {
     if (_waypoints.empty()) return {};
     const float d = NormalizeDistancePosition(distancePosition);
@@ -161,25 +145,6 @@ Vector3 WaypointsModule::GetPointAtDistance(float distancePosition) const {
 
 Waypoint* WaypointsModule::GetClosestWaypoint(Vector3 position) const {
     return GetClosestWaypoint(position, 0, static_cast<int>(_waypoints.size()) - 1);
-}
-
-Waypoint* WaypointsModule::GetClosestWaypoint(Vector3 position, int minIndex, int maxIndex) const {
-    if (_waypoints.empty()) return nullptr;
-    if (!_loop) {
-        minIndex = NormalizeWaypointIndex(minIndex);
-        maxIndex = NormalizeWaypointIndex(maxIndex);
-    }
-    Waypoint* closest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (int i = minIndex; i <= maxIndex; ++i) {
-        Waypoint* waypoint = _waypoints[static_cast<size_t>(NormalizeWaypointIndex(i))];
-        const float distance = (position - waypoint->Position).sqrMagnitude();
-        if (distance < best) {
-            best = distance;
-            closest = waypoint;
-        }
-    }
-    return closest;
 }
 
 Waypoint* WaypointsModule::GetClosestWaypoint(const Transform& transform) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -62,7 +63,9 @@ public:
     PathIntersectionData GetPathIntersectionData(platform::Vector3 position, const Waypoint* previousClosestWaypoint,
                                                  WaypointPair previousWaypointPair) const;
     PathIntersectionData GetPathIntersectionData(platform::Vector3 position,
-                                                 const PathIntersectionData& previousData) const;
+                                                 const PathIntersectionData& previousData) const {
+        return GetPathIntersectionData(position, previousData.ClosestWaypoint, previousData.Waypoints);
+    }
     /// PathDistance of a query without previous data.
     float GetDistanceAtPoint(platform::Vector3 position) const;
 
@@ -80,3 +83,40 @@ private:
     /// Owner of every waypoint made so far; the path is always its first entries, in order.
     std::vector<std::unique_ptr<Waypoint>> _created;
 };
+
+// Defined here so that the per-frame path query inlines them: the library is shared, and calls
+// between its own exported functions would otherwise go through the symbol table.
+
+inline int WaypointsModule::NormalizeWaypointIndex(int index) const {
+    const int count = static_cast<int>(_waypoints.size());
+    if (count == 0) return 0;
+    // Most indices are already on the path; the division is what a query would pay for.
+    if (index >= 0 && index < count) return index;
+    if (_loop) {
+        int r = index % count;
+        if (r < 0) r += count;
+        return r;
+    }
+    if (index < 0) return 0;
+    if (index > count - 1) return count - 1;
+    return index;
+}
+
+inline Waypoint* WaypointsModule::GetClosestWaypoint(platform::Vector3 position, int minIndex, int maxIndex) const {
+    if (_waypoints.empty()) return nullptr;
+    if (!_loop) {
+        minIndex = NormalizeWaypointIndex(minIndex);
+        maxIndex = NormalizeWaypointIndex(maxIndex);
+    }
+    Waypoint* closest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (int i = minIndex; i <= maxIndex; ++i) {
+        Waypoint* waypoint = _waypoints[static_cast<size_t>(NormalizeWaypointIndex(i))];
+        const float distance = (position - waypoint->Position).sqrMagnitude();
+        if (distance < best) {
+            best = distance;
+            closest = waypoint;
+        }
+    }
+    return closest;
+}
