@@ -24,14 +24,10 @@ void Behaviour::SetEnabled(bool value) {
     if (!owner || !owner->scene()->isRunning() || owner->scene()->notificationsHeld() || !owner->activeInHierarchy()) {
         return;
     }
-    Engine* engine = Engine::TryCurrent();
-    if (!engine || !engine->ShouldRun(*this)) return;
-    if (value && !enableNotified_) {
-        enableNotified_ = true;
-        OnEnable();
-    } else if (!value && enableNotified_) {
-        enableNotified_ = false;
-        OnDisable();
+    if (value) {
+        NotifyActive();
+    } else {
+        NotifyInactive();
     }
 }
 
