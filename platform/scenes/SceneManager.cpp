@@ -66,13 +66,15 @@ bool SceneManager::LoadScene(int buildIndex) {
     return true;
 }
 
-bool SceneManager::LoadScene(const std::string& name) {
+const BuildEntry* SceneManager::EntryNamed(const std::string& name) {
     const BuildEntry* entry = buildList_.ByName(name);
-    if (!entry) {
-        LogError("Scene '" + name + "' is not in the build list");
-        return false;
-    }
-    return LoadScene(entry->index);
+    if (!entry) LogError("Scene '" + name + "' is not in the build list");
+    return entry;
+}
+
+bool SceneManager::LoadScene(const std::string& name) {
+    const BuildEntry* entry = EntryNamed(name);
+    return entry && LoadScene(entry->index);
 }
 
 bool SceneManager::LoadSceneImmediately(int buildIndex) {
@@ -85,12 +87,8 @@ bool SceneManager::LoadSceneImmediately(int buildIndex) {
 }
 
 bool SceneManager::LoadSceneImmediately(const std::string& name) {
-    const BuildEntry* entry = buildList_.ByName(name);
-    if (!entry) {
-        LogError("Scene '" + name + "' is not in the build list");
-        return false;
-    }
-    return LoadSceneImmediately(entry->index);
+    const BuildEntry* entry = EntryNamed(name);
+    return entry && LoadSceneImmediately(entry->index);
 }
 
 bool SceneManager::RunSceneData(const nlohmann::json& data, const std::string& label) {

@@ -66,6 +66,7 @@ private:
     std::unique_ptr<Scene> BuildFromData(const nlohmann::json& data, const std::string& label, const std::string& name,
                                          int buildIndex);
     const BuildEntry* Entry(int buildIndex);
+    const BuildEntry* EntryNamed(const std::string& name);
     void Replace(std::unique_ptr<Scene> next);
 
     Engine& engine_;
