@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "game/flow/SceneNumbering.h"
@@ -11,31 +9,25 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "tests/scenes/ContentFolder.h"
 
 /// A content folder with a build list of 21 empty scenes (0 home, 1..20 levels).
 class LevelChain : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("curved-flow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(root_ / "scenes");
         nlohmann::json build{{"scenes", nlohmann::json::array()}};
         for (int i = 0; i <= SceneNumbering::LastLevel; ++i) {
             const std::string file = "scenes/s" + std::to_string(i) + ".json";
-            std::ofstream(root_ / file) << R"({"objects": [{"name": "Marker"}]})";
+            content_.Write(file, R"({"objects": [{"name": "Marker"}]})");
             build["scenes"].push_back({{"name", i == 0 ? "Home" : "Level " + std::to_string(i)}, {"file", file}});
         }
-        std::ofstream(root_ / "build.json") << build.dump();
-        runner_.scenes().SetContentRoot(root_);
+        content_.Write("build.json", build.dump());
+        runner_.scenes().SetContentRoot(content_.root());
         ASSERT_TRUE(runner_.scenes().LoadBuildList());
         GoogleAdMobController::adcounter = 0;
         platform::PlayerPrefs::Use(platform::PreferenceStore::OpenInMemory());
     }
-    void TearDown() override {
-        platform::PlayerPrefs::Use(nullptr);
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { platform::PlayerPrefs::Use(nullptr); }
 
     /// Starts in `index` with a screen of type T whose loading screen is inactive.
     template <class T>
@@ -54,7 +46,7 @@ protected:
         return runner_.engine().clock().time - from;
     }
 
-    std::filesystem::path root_;
+    ContentFolder content_;
     platform::HeadlessRunner runner_;
     platform::Ref<platform::GameObject> loadingScreen_;
 };
