@@ -8,7 +8,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/scenes/SceneFile.h"
+#include "platform/loading/SceneFile.h"
 #include "splines/mesh/DummyBox.h"
 #include "splines/path/SplineFormer.h"
 

@@ -7,7 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/scenes/SceneFile.h"
+#include "platform/loading/SceneFile.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 #include "game/flow/SceneLoading.h"
 
 #include "platform/scene/TypeBinder.h"
-#include "platform/scenes/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 
 using namespace platform;
 

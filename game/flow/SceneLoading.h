@@ -4,7 +4,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scenes/AsyncOperation.h"
+#include "platform/loading/AsyncOperation.h"
 #include "platform/ui/Slider.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include "game/flow/SceneNumbering.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeBinder.h"
-#include "platform/scenes/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 #include "game/race/SteeringWheel.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/TypeBinder.h"
-#include "platform/time/Time.h"
+#include "platform/engine/Time.h"
 
 using namespace platform;
 

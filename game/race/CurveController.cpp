@@ -5,7 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Shader.h"
 #include "platform/scene/TypeBinder.h"
-#include "platform/time/Time.h"
+#include "platform/engine/Time.h"
 
 using namespace platform;
 

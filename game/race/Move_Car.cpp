@@ -2,7 +2,7 @@
 
 #include "platform/scene/Transform.h"
 #include "platform/scene/TypeBinder.h"
-#include "platform/time/Time.h"
+#include "platform/engine/Time.h"
 
 using namespace platform;
 

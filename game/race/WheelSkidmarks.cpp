@@ -9,7 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeBinder.h"
-#include "platform/time/Time.h"
+#include "platform/engine/Time.h"
 
 using namespace platform;
 

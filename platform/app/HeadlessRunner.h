@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "platform/scene/Scene.h"
-#include "platform/scenes/SceneManager.h"
-#include "platform/time/Engine.h"
+#include "platform/loading/SceneManager.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/input/SdlInput.h"
-#include "platform/render/Screen.h"
+#include "platform/display/Screen.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/TypeBinder.h"
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

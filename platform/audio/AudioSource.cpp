@@ -4,7 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/TypeBinder.h"
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/time/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 
 namespace platform {
 

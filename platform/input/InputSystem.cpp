@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

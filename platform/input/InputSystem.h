@@ -9,7 +9,7 @@
 #include "platform/input/KeyCode.h"
 #include "platform/input/RawInputEvent.h"
 #include "platform/input/Touch.h"
-#include "platform/time/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 
 namespace platform {
 

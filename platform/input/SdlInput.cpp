@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/input/InputSystem.h"
-#include "platform/render/Screen.h"
+#include "platform/display/Screen.h"
 
 namespace platform {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/physics/TriggerPairs2D.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/scene/GameObject.h"
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/time/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 
 class btCollisionObject;
 class btDiscreteDynamicsWorld;

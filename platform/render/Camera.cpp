@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "platform/math/Mathf.h"
-#include "platform/render/Screen.h"
+#include "platform/display/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeBinder.h"
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

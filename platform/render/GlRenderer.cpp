@@ -22,13 +22,13 @@
 #include "platform/render/OverlayRenderer.h"
 #include "platform/render/ParticleQuads.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/Screen.h"
+#include "platform/display/Screen.h"
 #include "platform/render/Shader.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextQuads.h"
 #include "platform/render/WorldShaderSource.h"
 #include "platform/scene/Scene.h"
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/scenes/SceneFile.h"
+#include "platform/loading/SceneFile.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "platform/render/MeshPrimitives.h"
-#include "platform/scenes/SceneFile.h"
+#include "platform/loading/SceneFile.h"
 
 namespace platform {
 namespace {

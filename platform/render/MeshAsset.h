@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/render/Mesh.h"
+#include "platform/geometry/Mesh.h"
 #include "platform/scene/FieldCodec.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Mesh.h"
+#include "platform/geometry/Mesh.h"
 #include "platform/scene/Behaviour.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/render/Screen.h"
+#include "platform/display/Screen.h"
 
 namespace platform::Overlay {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/scene/TypeBinder.h"
-#include "platform/time/Time.h"
+#include "platform/engine/Time.h"
 
 namespace platform {
 

@@ -10,10 +10,10 @@
 #include "platform/render/OverlayContext.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screen.h"
+#include "platform/display/Screen.h"
 #include "platform/render/ViewFrustum.h"
 #include "platform/scene/Scene.h"
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/time/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeBinder.h"
 #include "platform/log/Log.h"
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

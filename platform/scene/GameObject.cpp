@@ -4,7 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 namespace {

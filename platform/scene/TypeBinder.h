@@ -5,7 +5,7 @@
 
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/time/Routine.h"
+#include "platform/engine/Routine.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/scene/Object.h"
-#include "platform/time/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/render/Mesh.h"
+#include "platform/geometry/Mesh.h"
 #include "splines/mesh/ManagedMesh.h"
 
 /// Writes the concatenation of the lofted segments into the engine mesh in one go and

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/physics/MeshCollider.h"
-#include "platform/render/Mesh.h"
+#include "platform/geometry/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/Object.h"

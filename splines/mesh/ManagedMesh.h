@@ -8,7 +8,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
-#include "platform/render/Mesh.h"
+#include "platform/geometry/Mesh.h"
 
 /// Plain-array mesh the lofting works on. A channel is either absent (null) or an array of its
 /// own length; channels are not tied to the vertex count. Triangles and uv are never written

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Mesh.h"
+#include "platform/geometry/Mesh.h"
 
 /// One metre of road to repeat along a spline: an 8 m slab with a kerb on each side, laid along
 /// +z from z = -0.5 to 0.5 with its driving surface at y = 0. The seam faces are left open since

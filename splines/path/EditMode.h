@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 
 /// True while a scene is being edited rather than played.
 inline bool IsEditing() {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/scene/TypeBinder.h"
-#include "platform/time/Time.h"
+#include "platform/engine/Time.h"
 #include "splines/path/SplineFormer.h"
 
 using namespace platform;

@@ -9,7 +9,7 @@
 #include "platform/render/Gizmos.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 #include "splines/mesh/NullReferenceError.h"
 #include "splines/path/SplineFormer.h"
 

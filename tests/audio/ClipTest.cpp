@@ -13,7 +13,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
-#include "tests/scenes/ContentFolder.h"
+#include "tests/loading/ContentFolder.h"
 
 namespace platform {
 namespace {

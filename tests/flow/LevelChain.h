@@ -9,7 +9,7 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "tests/scenes/ContentFolder.h"
+#include "tests/loading/ContentFolder.h"
 
 /// A content folder with a build list of 21 empty scenes (0 home, 1..20 levels).
 class LevelChain : public ::testing::Test {

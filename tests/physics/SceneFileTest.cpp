@@ -2,7 +2,7 @@
 
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/WheelCollider.h"
-#include "platform/scenes/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 #include "tests/physics/PhysicsFixture.h"
 
 namespace platform {

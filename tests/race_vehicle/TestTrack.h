@@ -7,7 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/scenes/SceneFile.h"
+#include "platform/loading/SceneFile.h"
 
 /// The test track with its two cars. One frame is one physics step (0.02 s), so a test can count
 /// steps. The player car takes touch demands (set on its fields) so a test drives it without keys.

@@ -3,7 +3,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Light.h"
-#include "platform/time/Time.h"
+#include "platform/engine/Time.h"
 #include "tests/race_vehicle/TestTrack.h"
 
 using namespace platform;

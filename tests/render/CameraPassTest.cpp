@@ -11,7 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitive.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
+#include "platform/display/Screen.h"
 #include "platform/scene/TypeBinder.h"
 
 using namespace platform;

@@ -5,7 +5,7 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
+#include "platform/display/Screen.h"
 
 using namespace platform;
 

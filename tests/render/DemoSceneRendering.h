@@ -11,7 +11,7 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Window.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/scenes/SceneFile.h"
+#include "platform/loading/SceneFile.h"
 
 namespace platform {
 

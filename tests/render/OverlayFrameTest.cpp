@@ -7,7 +7,7 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
+#include "platform/display/Screen.h"
 #include "platform/scene/TypeBinder.h"
 
 using namespace platform;

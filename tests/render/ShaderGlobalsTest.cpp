@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Screen.h"
+#include "platform/display/Screen.h"
 #include "platform/render/Shader.h"
 
 using namespace platform;

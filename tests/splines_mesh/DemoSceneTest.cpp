@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/HeadlessRunner.h"
-#include "platform/scenes/SceneFile.h"
+#include "platform/loading/SceneFile.h"
 #include "splines/path/SplineFormer.h"
 
 using namespace platform;

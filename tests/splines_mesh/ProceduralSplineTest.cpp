@@ -6,7 +6,7 @@
 
 #include "MeshFixtures.h"
 #include "SplineFixture.h"
-#include "platform/time/Time.h"
+#include "platform/engine/Time.h"
 #include "splines/path/Randomizer.h"
 
 using namespace platform;

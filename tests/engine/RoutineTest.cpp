@@ -4,8 +4,8 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/time/Scheduler.h"
-#include "tests/time/TimingProbes.h"
+#include "platform/engine/Scheduler.h"
+#include "tests/engine/TimingProbes.h"
 
 namespace platform {
 namespace {

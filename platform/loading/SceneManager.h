@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scenes/AsyncOperation.h"
-#include "platform/scenes/BuildList.h"
-#include "platform/scenes/SceneFile.h"
+#include "platform/loading/AsyncOperation.h"
+#include "platform/loading/BuildList.h"
+#include "platform/loading/SceneFile.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
-#include "tests/scenes/ContentFolder.h"
-#include "tests/scenes/SceneProbes.h"
+#include "tests/loading/ContentFolder.h"
+#include "tests/loading/SceneProbes.h"
 
 namespace platform {
 namespace {

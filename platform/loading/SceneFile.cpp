@@ -1,4 +1,4 @@
-#include "platform/scenes/SceneFile.h"
+#include "platform/loading/SceneFile.h"
 
 #include <fstream>
 #include <set>

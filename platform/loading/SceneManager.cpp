@@ -1,8 +1,8 @@
-#include "platform/scenes/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/time/Scheduler.h"
+#include "platform/engine/Scheduler.h"
 
 #include <algorithm>
 
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/time/Time.h"
+#include "platform/engine/Time.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <stdexcept>
 
 #include "platform/scene/Scene.h"
-#include "platform/scenes/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 
 namespace platform {
 namespace {

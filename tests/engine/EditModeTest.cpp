@@ -2,7 +2,7 @@
 
 #include "platform/app/HeadlessRunner.h"
 #include "platform/scene/GameObject.h"
-#include "tests/time/TimingProbes.h"
+#include "tests/engine/TimingProbes.h"
 
 namespace platform {
 namespace {

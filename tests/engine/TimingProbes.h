@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
-#include "platform/time/EngineSystem.h"
-#include "platform/time/Routine.h"
+#include "platform/engine/EngineSystem.h"
+#include "platform/engine/Routine.h"
 
 namespace platform {
 template <class T>

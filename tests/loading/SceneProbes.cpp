@@ -1,8 +1,8 @@
-#include "tests/scenes/SceneProbes.h"
+#include "tests/loading/SceneProbes.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBinder.h"
-#include "platform/scenes/SceneManager.h"
+#include "platform/loading/SceneManager.h"
 
 using namespace platform;
 

@@ -6,7 +6,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/time/Routine.h"
+#include "platform/engine/Routine.h"
 
 namespace platform {
 

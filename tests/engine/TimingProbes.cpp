@@ -1,7 +1,7 @@
-#include "tests/time/TimingProbes.h"
+#include "tests/engine/TimingProbes.h"
 
 #include "platform/scene/TypeBinder.h"
-#include "platform/time/Time.h"
+#include "platform/engine/Time.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "platform/render/Screen.h"
+#include "platform/display/Screen.h"
 
 namespace platform::Screen {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FieldCodec.h"
-#include "platform/scenes/AsyncOperation.h"
+#include "platform/loading/AsyncOperation.h"
 
 namespace platform {
 template <class T>

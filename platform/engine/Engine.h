@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/time/EngineSystem.h"
-#include "platform/time/Scheduler.h"
-#include "platform/time/Time.h"
+#include "platform/engine/EngineSystem.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/Time.h"
 
 namespace platform {
 

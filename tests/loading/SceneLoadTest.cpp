@@ -3,10 +3,10 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/time/Time.h"
+#include "platform/engine/Time.h"
 #include "tests/math/MathExpectations.h"
-#include "tests/scenes/ContentFolder.h"
-#include "tests/scenes/SceneProbes.h"
+#include "tests/loading/ContentFolder.h"
+#include "tests/loading/SceneProbes.h"
 
 namespace platform {
 namespace {

@@ -5,8 +5,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "tests/math/MathExpectations.h"
-#include "tests/scenes/ContentFolder.h"
-#include "tests/scenes/SceneProbes.h"
+#include "tests/loading/ContentFolder.h"
+#include "tests/loading/SceneProbes.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/time/Time.h"
+#include "platform/engine/Time.h"
 
-#include "platform/time/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBinder.h"
-#include "platform/time/Time.h"
+#include "platform/engine/Time.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/scenes/BuildList.h"
+#include "platform/loading/BuildList.h"
 
 #include <fstream>
 #include <stdexcept>
