@@ -7,7 +7,7 @@
 
 #include "platform/app/HeadlessRunner.h"
 #include "platform/scene/GameObject.h"
-#include "splines/path/SplineFormer.h"
+#include "splines/former/SplineFormer.h"
 
 using platform::Vector3;
 

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "platform/app/HeadlessRunner.h"
+#include "platform/loading/SceneFile.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/loading/SceneFile.h"
+#include "splines/former/SplineFormer.h"
 #include "splines/mesh/DummyBox.h"
-#include "splines/path/SplineFormer.h"
 
 using namespace platform;
 

@@ -4,7 +4,6 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/scene/Transform.h"
-#include "splines/path/SplineFormer.h"
 
 using namespace platform;
 
@@ -46,7 +45,7 @@ Vector3 TravelDirection(const Waypoint& waypoint) {
 
 }  // namespace
 
-void WaypointsModule::RecalculateWaypoints(const SplineFormer& splineFormer) {
+void WaypointsModule::RecalculateWaypoints(const SampledSpline& spline) {
     if (!Enabled) {
         _waypoints.clear();
         return;
@@ -54,11 +53,11 @@ void WaypointsModule::RecalculateWaypoints(const SplineFormer& splineFormer) {
     WaypointsNumber = WaypointsNumber < kMinWaypoints ? kMinWaypoints
                       : WaypointsNumber > kMaxWaypoints ? kMaxWaypoints
                                                         : WaypointsNumber;
-    const bool closed = splineFormer.Loop || Loop;
+    const bool closed = spline.IsClosed() || Loop;
 
     // A ring samples one point more and drops it: it repeats the start, or is the open
     // spline's end that the ring skips.
-    std::vector<Vector3> points = splineFormer.GetSplinePoints(closed ? WaypointsNumber + 1 : WaypointsNumber);
+    std::vector<Vector3> points = spline.GetSplinePoints(closed ? WaypointsNumber + 1 : WaypointsNumber);
     if (closed) points.pop_back();
     RebuildFromPoints(points, closed);
 }

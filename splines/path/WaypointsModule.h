@@ -7,13 +7,13 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/FieldCodec.h"
 #include "splines/path/PathIntersectionData.h"
+#include "splines/path/SampledSpline.h"
 #include "splines/path/Waypoint.h"
 #include "splines/path/WaypointPair.h"
 
 namespace platform {
 class Transform;
 }
-class SplineFormer;
 
 /// Evenly spaced waypoints sampled from a spline, optionally shifted and closed into a ring,
 /// with distance, index and projection queries.
@@ -42,7 +42,8 @@ public:
     /// Total length, including the closing leg of a closed path.
     float PathLength() const { return _pathLength; }
 
-    void RecalculateWaypoints(const SplineFormer& splineFormer);
+    /// The path sampled from `spline`: a ring when the spline or this module is closed.
+    void RecalculateWaypoints(const SampledSpline& spline);
     /// The path through these points (a ring when `closed`): links, shift, numbers, distances.
     void RebuildFromPoints(const std::vector<platform::Vector3>& points, bool closed);
     /// Fits the list to the points, keeping existing waypoint objects, and links the inner ones.

@@ -2,7 +2,7 @@
 
 #include "platform/app/HeadlessRunner.h"
 #include "platform/loading/SceneFile.h"
-#include "splines/path/SplineFormer.h"
+#include "splines/former/SplineFormer.h"
 
 using namespace platform;
 

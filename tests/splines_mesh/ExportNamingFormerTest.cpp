@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SplineFixture.h"
-#include "splines/mesh/ExportOptionsContainer.h"
+#include "splines/former/ExportOptionsContainer.h"
 
 using namespace platform;
 

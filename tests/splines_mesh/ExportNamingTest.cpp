@@ -1,4 +1,4 @@
-#include "splines/mesh/ExportOptionsContainer.h"
+#include "splines/former/ExportOptionsContainer.h"
 
 #include <gtest/gtest.h>
 

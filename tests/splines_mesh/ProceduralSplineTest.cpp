@@ -1,4 +1,4 @@
-#include "splines/path/ProceduralSpline.h"
+#include "splines/former/ProceduralSpline.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "MeshFixtures.h"
 #include "SplineFixture.h"
 #include "platform/engine/Time.h"
-#include "splines/path/Randomizer.h"
+#include "splines/former/Randomizer.h"
 
 using namespace platform;
 using Assets::Curvato::Demos::Scripts::ProceduralSpline;

@@ -1,4 +1,4 @@
-#include "splines/mesh/SegmentLofting.h"
+#include "splines/former/SegmentLofting.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "splines/path/SplineFormer.h"
+#include "splines/former/SplineFormer.h"
 
 /// A running game holding one spline former named "Road" whose chain runs through the given
 /// world positions, and whose first lofting group draws into a mesh filter on the same object.

@@ -6,7 +6,7 @@
 
 #include "platform/app/HeadlessRunner.h"
 #include "platform/scene/GameObject.h"
-#include "splines/path/SplineFormer.h"
+#include "splines/former/SplineFormer.h"
 
 // Play-mode engine with helpers that lay out a former's chain at given world positions.
 class SplineFixture : public ::testing::Test {

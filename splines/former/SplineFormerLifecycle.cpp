@@ -5,13 +5,13 @@
 #include <exception>
 #include <string>
 
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/render/Gizmos.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/engine/Engine.h"
+#include "splines/former/SplineFormer.h"
 #include "splines/mesh/NullReferenceError.h"
-#include "splines/path/SplineFormer.h"
 
 using namespace platform;
 

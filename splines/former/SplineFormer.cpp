@@ -1,12 +1,12 @@
-#include "splines/path/SplineFormer.h"
+#include "splines/former/SplineFormer.h"
 
 #include <array>
 #include <stdexcept>
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBinder.h"
+#include "splines/former/EditMode.h"
 #include "splines/path/CurvatoVector3Extensions.h"
-#include "splines/path/EditMode.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "splines/mesh/ExportOptionsContainer.h"
+#include "splines/former/ExportOptionsContainer.h"
 
 #include <array>
 #include <ctime>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
-#include "splines/path/SplineFormer.h"
+#include "splines/former/SplineFormer.h"
 
 namespace {
 

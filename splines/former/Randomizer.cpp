@@ -1,10 +1,10 @@
-#include "splines/path/Randomizer.h"
+#include "splines/former/Randomizer.h"
 
 #include <cmath>
 
-#include "platform/scene/TypeBinder.h"
 #include "platform/engine/Time.h"
-#include "splines/path/SplineFormer.h"
+#include "platform/scene/TypeBinder.h"
+#include "splines/former/SplineFormer.h"
 
 using namespace platform;
 

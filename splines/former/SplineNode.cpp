@@ -1,4 +1,4 @@
-#include "splines/path/SplineNode.h"
+#include "splines/former/SplineNode.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 #include "platform/render/Gizmos.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBinder.h"
-#include "splines/path/EditMode.h"
-#include "splines/path/SplineFormer.h"
+#include "splines/former/EditMode.h"
+#include "splines/former/SplineFormer.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "splines/mesh/SegmentLofting.h"
+#include "splines/former/SegmentLofting.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "splines/former/SplineFormer.h"
 #include "splines/mesh/NullReferenceError.h"
 #include "splines/path/CurvatoVector3Extensions.h"
-#include "splines/path/SplineFormer.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "splines/path/SplineFormer.h"
+#include "splines/former/SplineFormer.h"
 
 LoftingGroup& SplineFormer::FirstGroup() {
     if (!LoftingGroups) LoftingGroups.emplace();

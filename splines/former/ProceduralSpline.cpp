@@ -1,11 +1,11 @@
-#include "splines/path/ProceduralSpline.h"
+#include "splines/former/ProceduralSpline.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBinder.h"
-#include "splines/path/SplineFormer.h"
+#include "splines/former/SplineFormer.h"
 
 using namespace platform;
 

@@ -6,11 +6,12 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
-#include "splines/mesh/ExportOptionsContainer.h"
+#include "splines/former/ExportOptionsContainer.h"
+#include "splines/former/OptionalField.h"
+#include "splines/former/SplineNode.h"
+#include "splines/former/VisualOptionsContainer.h"
 #include "splines/mesh/LoftingGroup.h"
-#include "splines/path/OptionalField.h"
-#include "splines/path/SplineNode.h"
-#include "splines/path/VisualOptionsContainer.h"
+#include "splines/path/SampledSpline.h"
 #include "splines/path/WaypointsModule.h"
 
 namespace platform {
@@ -23,7 +24,7 @@ enum class EndTangentsModes : int { Clamp = 0, Balanced = 1 };
 
 /// One spline: the ordered chain of nodes under this object, the settings of the meshes lofted
 /// along it, the editor display options and the waypoints along it.
-class SplineFormer : public platform::Behaviour {
+class SplineFormer : public platform::Behaviour, public SampledSpline {
     CURVED_COMPONENT(SplineFormer, platform::Behaviour)
 
 public:
@@ -70,7 +71,8 @@ public:
     /// Maps a fraction of the whole length to the parameter within one segment and its index.
     float GetNodeT(float fullT, int& index) const;
     /// `segmentsNumber` world positions evenly spaced in control-polygon length.
-    std::vector<platform::Vector3> GetSplinePoints(int segmentsNumber) const;
+    std::vector<platform::Vector3> GetSplinePoints(int segmentsNumber) const override;
+    bool IsClosed() const override { return Loop; }
 
     // Lofted meshes.
     /// The first lofting group, created (with the list) when missing.

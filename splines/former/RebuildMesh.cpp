@@ -1,10 +1,10 @@
 #include <stdexcept>
 
+#include "splines/former/SegmentLofting.h"
+#include "splines/former/SplineFormer.h"
 #include "splines/mesh/CombineSegments.h"
 #include "splines/mesh/NullReferenceError.h"
-#include "splines/mesh/SegmentLofting.h"
 #include "splines/mesh/WeldAndSmooth.h"
-#include "splines/path/SplineFormer.h"
 
 using namespace platform;
 
