@@ -1,6 +1,6 @@
 #include "game/flow/Load_Levels.h"
 
-#include "game/race/GoogleAdMobController.h"
+#include "game/ads/GoogleAdMobController.h"
 #include "platform/scene/TypeBinder.h"
 
 using namespace platform;

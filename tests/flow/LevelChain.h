@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "game/flow/SceneNumbering.h"
-#include "game/race/GoogleAdMobController.h"
+#include "game/ads/GoogleAdMobController.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"

@@ -6,7 +6,7 @@
 
 #include "game/flow/Load_Levels.h"
 #include "game/flow/SceneNumbering.h"
-#include "game/race/GoogleAdMobController.h"
+#include "game/ads/GoogleAdMobController.h"
 #include "platform/app/HeadlessRunner.h"
 #include "tests/flow/LevelChain.h"
 

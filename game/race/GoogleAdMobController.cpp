@@ -1,3 +1,0 @@
-#include "game/race/GoogleAdMobController.h"
-
-int32_t GoogleAdMobController::adcounter = 0;
