@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/flow/SceneLoading.h"
-#include "platform/engine/Routine.h"
+#include "platform/scene/Routine.h"
 
 /// Where a two-stage load goes.
 enum class LoadTarget { Next, Restart, Home };

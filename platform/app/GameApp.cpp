@@ -16,11 +16,11 @@ namespace platform {
 namespace {
 
 bool PrepareEngine(Engine& engine, const CommandLine& line) {
-    if (!line.contentFolder.empty()) engine.scenes().SetContentRoot(line.contentFolder);
+    if (!line.contentFolder.empty()) SceneManager::Of(engine).SetContentRoot(line.contentFolder);
     if (!line.dataFolder.empty()) PlayerPrefs::SetDataFolder(line.dataFolder);
     PlayerPrefs::OpenDefault();
-    if (!engine.scenes().LoadBuildList()) return false;
-    return engine.scenes().LoadSceneImmediately(line.sceneIndex);
+    if (!SceneManager::Of(engine).LoadBuildList()) return false;
+    return SceneManager::Of(engine).LoadSceneImmediately(line.sceneIndex);
 }
 
 int RunHeadless(const CommandLine& line) {

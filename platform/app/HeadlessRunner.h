@@ -17,7 +17,7 @@ public:
 
     Engine& engine() { return engine_; }
     Scene& scene() { return engine_.activeScene(); }
-    SceneManager& scenes() { return engine_.scenes(); }
+    SceneManager& scenes() { return SceneManager::Of(engine_); }
     float frameSeconds() const { return frameSeconds_; }
     void SetFrameSeconds(float seconds) { frameSeconds_ = seconds; }
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "platform/scene/Scene.h"
-#include "platform/loading/SceneManager.h"
 
 namespace platform {
 namespace {
@@ -13,17 +12,24 @@ Engine* current = nullptr;
 Engine::Engine(EngineOptions options) : options_(options) {
     if (current) throw std::logic_error("only one engine may exist at a time");
     current = this;
+    SetCurrent(this);
     clock_.fixedDelta = options.fixedDeltaTime;
     scheduler_ = std::make_unique<Scheduler>(clock_);
-    scenes_ = std::make_unique<SceneManager>(*this);
+    active_ = std::make_unique<Scene>("Untitled", -1);
+    active_->SetHost(this);
+    active_->Activate();
 }
 
 Engine::~Engine() {
     // Scenes go first, objects and all, while the systems their components talk to still exist.
-    scenes_->Shutdown();
-    scenes_.reset();
+    ForEachSystem([](EngineSystem& system) { system.EngineWillStop(); });
+    ForEachSystem([&](EngineSystem& system) { system.SceneWillUnload(*active_); });
+    active_->Shutdown();
+    retired_.clear();
+    active_.reset();
     scheduler_.reset();
     systems_.clear();
+    SetCurrent(nullptr);
     current = nullptr;
 }
 
@@ -34,9 +40,33 @@ Engine& Engine::Current() {
 
 Engine* Engine::TryCurrent() { return current; }
 
-Scene& Engine::activeScene() { return scenes_->GetActiveScene(); }
+void Engine::RunScene(std::unique_ptr<Scene> next) {
+    ForEachSystem([&](EngineSystem& system) { system.SceneWillUnload(*active_); });
+    active_->Shutdown();
+    retired_.push_back(std::move(active_));
+    active_ = std::move(next);
+    active_->SetHost(this);
+    clock_.levelLoadTime = clock_.time;
+    active_->Activate();
+}
 
 bool Engine::ShouldRun(const Behaviour& behaviour) const { return options_.playing || behaviour.RunsInEditMode(); }
+
+RoutineHandle Engine::StartRoutine(Behaviour& owner, Routine routine) { return scheduler_->Start(owner, std::move(routine)); }
+
+void Engine::StopRoutine(RoutineHandle handle) { scheduler_->Stop(handle); }
+
+void Engine::StopRoutines(const Behaviour& owner) { scheduler_->StopAll(owner); }
+
+void Engine::Invoke(Behaviour& owner, const std::string& method, float delay, float repeatRate) {
+    scheduler_->Invoke(owner, method, delay, repeatRate);
+}
+
+void Engine::CancelInvoke(const Behaviour& owner, const std::string* method) { scheduler_->CancelInvoke(owner, method); }
+
+bool Engine::IsInvoking(const Behaviour& owner, const std::string& method) const {
+    return scheduler_->IsInvoking(owner, method);
+}
 
 void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& visit) {
     // Index loop: a system may add another while being called.
@@ -95,11 +125,12 @@ void Engine::Frame(float deltaTime) {
     ForEachRunning([](Behaviour& b) { b.Update(); });
     scheduler_->ResumeFrameWaits();
     scheduler_->RunDueInvokes();
-    scenes_->UpdateAsyncLoads();
+    ForEachSystem([](EngineSystem& s) { s.AfterDelayedCalls(); });
     ForEachRunning([](Behaviour& b) { b.LateUpdate(); });
     ForEachSystem([](EngineSystem& s) { s.Render(); });
     activeScene().FlushDestroyed();
-    scenes_->ActivatePending();
+    retired_.clear();
+    ForEachSystem([](EngineSystem& s) { s.AfterDestroys(); });
     scheduler_->Prune();
     ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
 }

@@ -9,11 +9,11 @@
 #include "platform/engine/EngineSystem.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Time.h"
+#include "platform/scene/SceneHost.h"
 
 namespace platform {
 
 class Scene;
-class SceneManager;
 
 struct EngineOptions {
     /// Play mode runs every component and physics; edit mode only components that run while
@@ -22,9 +22,10 @@ struct EngineOptions {
     float fixedDeltaTime = 0.02f;
 };
 
-/// The frame loop and the owner of the clock, the scheduler, the scenes and the systems.
-/// One engine exists at a time; game code reaches it through Engine::Current().
-class Engine {
+/// The frame loop and the owner of the clock, the scheduler, the running scene and the systems.
+/// One engine exists at a time; game code reaches it through Engine::Current(), scene objects
+/// through their scene's host.
+class Engine final : public SceneHost {
 public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
@@ -36,16 +37,19 @@ public:
 
     /// One frame, in order: systems' BeginFrame; Start of new behaviours; physics steps
     /// (FixedUpdate, fixed-step routines, physics, contacts); Update; frame and seconds routines;
-    /// delayed calls; scene-load progress; LateUpdate; rendering; deferred destroys and scene
-    /// activation; systems' EndFrame.
+    /// delayed calls; systems' AfterDelayedCalls (scene-load progress); LateUpdate; rendering;
+    /// deferred destroys; systems' AfterDestroys (scene activation); systems' EndFrame.
     void Frame(float deltaTime);
 
     bool isPlaying() const { return options_.playing; }
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     Scheduler& scheduler() { return *scheduler_; }
-    SceneManager& scenes() { return *scenes_; }
-    Scene& activeScene();
+    Scene& activeScene() override { return *active_; }
+    /// Replaces the active scene now: systems hear that the old one unloads, its objects end, and
+    /// the new one starts (Awake, OnEnable). The old one stays in memory until the next
+    /// activation pass, since a callback of its own may have asked for the change.
+    void RunScene(std::unique_ptr<Scene> next);
 
     template <class T>
     T* GetSystem() const {
@@ -69,7 +73,14 @@ public:
     void ForEachSystem(const std::function<void(EngineSystem&)>& visit);
 
     /// Whether the engine calls this behaviour now (play mode, or a class that runs while editing).
-    bool ShouldRun(const Behaviour& behaviour) const;
+    bool ShouldRun(const Behaviour& behaviour) const override;
+
+    RoutineHandle StartRoutine(Behaviour& owner, Routine routine) override;
+    void StopRoutine(RoutineHandle handle) override;
+    void StopRoutines(const Behaviour& owner) override;
+    void Invoke(Behaviour& owner, const std::string& method, float delay, float repeatRate) override;
+    void CancelInvoke(const Behaviour& owner, const std::string* method) override;
+    bool IsInvoking(const Behaviour& owner, const std::string& method) const override;
 
 private:
     void StartNewBehaviours();
@@ -81,7 +92,9 @@ private:
     Clock clock_;
     double fixedAccumulator_ = 0.0;
     std::unique_ptr<Scheduler> scheduler_;
-    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Scene> active_;
+    // Replaced scenes live on until the next activation pass: a callback of theirs may be running.
+    std::vector<std::unique_ptr<Scene>> retired_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
 };
 

@@ -6,7 +6,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/engine/Routine.h"
+#include "platform/scene/Routine.h"
 
 namespace platform {
 

@@ -273,6 +273,11 @@ TemplateLibrary::TemplateLibrary(std::filesystem::path contentRoot) : contentRoo
 
 TemplateLibrary::~TemplateLibrary() = default;
 
+void TemplateLibrary::Clear() {
+    templates_.clear();
+    loading_.clear();
+}
+
 GameObject* TemplateLibrary::Load(const std::string& relativePath) {
     if (const auto it = templates_.find(relativePath); it != templates_.end()) {
         return it->second->GetRootGameObjects().front();

@@ -30,6 +30,8 @@ public:
     const std::filesystem::path& contentRoot() const { return contentRoot_; }
     /// The template's root object (never running); throws SceneFileError.
     GameObject* Load(const std::string& relativePath);
+    /// Frees every loaded template.
+    void Clear();
 
 private:
     std::filesystem::path contentRoot_;

@@ -6,12 +6,16 @@
 
 namespace platform {
 
-SceneManager::SceneManager(Engine& engine)
-    : engine_(engine), templates_(CURVED_CONTENT_DIR), active_(std::make_unique<Scene>("Untitled", -1)) {
-    active_->Activate();
-}
+SceneManager::SceneManager(Engine& engine) : engine_(engine), templates_(CURVED_CONTENT_DIR) {}
 
 SceneManager::~SceneManager() = default;
+
+SceneManager& SceneManager::Of(Engine& engine) {
+    if (SceneManager* existing = engine.GetSystem<SceneManager>()) return *existing;
+    return engine.AddSystem<SceneManager>(engine);
+}
+
+Scene& SceneManager::GetActiveScene() { return engine_.activeScene(); }
 
 void SceneManager::SetContentRoot(std::filesystem::path root) { templates_.SetContentRoot(std::move(root)); }
 
@@ -82,7 +86,7 @@ bool SceneManager::LoadSceneImmediately(int buildIndex) {
     if (!entry) return false;
     auto scene = Build(*entry);
     if (!scene) return false;
-    Replace(std::move(scene));
+    engine_.RunScene(std::move(scene));
     return true;
 }
 
@@ -94,7 +98,7 @@ bool SceneManager::LoadSceneImmediately(const std::string& name) {
 bool SceneManager::RunSceneData(const nlohmann::json& data, const std::string& label) {
     auto scene = BuildFromData(data, label, label, -1);
     if (!scene) return false;
-    Replace(std::move(scene));
+    engine_.RunScene(std::move(scene));
     return true;
 }
 
@@ -110,7 +114,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return operation;
 }
 
-void SceneManager::UpdateAsyncLoads() {
+void SceneManager::AfterDelayedCalls() {
     // Reading and building are spread over two frames so the old scene and its progress bar keep
     // running while the new one is prepared.
     for (auto& load : asyncLoads_) {
@@ -140,11 +144,10 @@ void SceneManager::UpdateAsyncLoads() {
     std::erase_if(asyncLoads_, [](const AsyncLoad& load) { return load.stage == -1; });
 }
 
-void SceneManager::ActivatePending() {
-    retired_.clear();
+void SceneManager::AfterDestroys() {
     auto ready = std::move(pending_);
     pending_.clear();
-    for (auto& scene : ready) Replace(std::move(scene));
+    for (auto& scene : ready) engine_.RunScene(std::move(scene));
     for (auto it = asyncLoads_.begin(); it != asyncLoads_.end();) {
         if (it->stage != 2) {
             ++it;
@@ -153,28 +156,20 @@ void SceneManager::ActivatePending() {
         auto operation = it->operation;
         auto scene = std::move(it->scene);
         it = asyncLoads_.erase(it);
-        Replace(std::move(scene));
+        engine_.RunScene(std::move(scene));
         operation->progress_ = 1.0f;
         operation->done_ = true;
     }
 }
 
-void SceneManager::Replace(std::unique_ptr<Scene> next) {
-    engine_.ForEachSystem([&](EngineSystem& system) { system.SceneWillUnload(*active_); });
-    active_->Shutdown();
-    retired_.push_back(std::move(active_));
-    active_ = std::move(next);
-    engine_.clock().levelLoadTime = engine_.clock().time;
-    active_->Activate();
-}
-
-void SceneManager::Shutdown() {
+void SceneManager::EngineWillStop() {
+    // Scenes still being prepared, and the templates, go while the systems their components talk
+    // to still exist.
     asyncLoads_.clear();
     pending_.clear();
-    engine_.ForEachSystem([&](EngineSystem& system) { system.SceneWillUnload(*active_); });
-    active_->Shutdown();
+    templates_.Clear();
 }
 
-SceneManager& Scenes() { return Engine::Current().scenes(); }
+SceneManager& Scenes() { return SceneManager::Of(Engine::Current()); }
 
 }  // namespace platform

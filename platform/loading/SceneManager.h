@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/EngineSystem.h"
 #include "platform/loading/AsyncOperation.h"
 #include "platform/loading/BuildList.h"
 #include "platform/loading/SceneFile.h"
@@ -16,14 +17,17 @@ namespace platform {
 class Engine;
 class Scene;
 
-/// Loads scenes by build index or name. A load replaces the whole active scene at the end of the
-/// frame in which it is ready, ending every component and routine of the old one. A scene file
-/// with an error is refused with one log line naming file, object and field; the game stays where
-/// it was.
-class SceneManager {
+/// Loads scenes by build index or name, as one of the engine's systems. A load replaces the whole
+/// active scene at the end of the frame in which it is ready, ending every component and routine
+/// of the old one. A scene file with an error is refused with one log line naming file, object
+/// and field; the game stays where it was.
+class SceneManager final : public EngineSystem {
 public:
     explicit SceneManager(Engine& engine);
-    ~SceneManager();
+    ~SceneManager() override;
+
+    /// The engine's scene manager, added on first use.
+    static SceneManager& Of(Engine& engine);
 
     /// The content folder (scene, template and asset paths are relative to it).
     void SetContentRoot(std::filesystem::path root);
@@ -34,7 +38,7 @@ public:
     const BuildList& buildList() const { return buildList_; }
     int sceneCountInBuildSettings() const { return buildList_.size(); }
 
-    Scene& GetActiveScene() { return *active_; }
+    Scene& GetActiveScene();
     TemplateLibrary& templates() { return templates_; }
 
     /// Reads and builds the scene now; it replaces the active scene at the end of this frame.
@@ -48,10 +52,11 @@ public:
     /// Runs scene data that is not in the build list (tools and tests): replaces the active scene now.
     bool RunSceneData(const nlohmann::json& data, const std::string& label);
 
-    /// Frame loop hooks.
-    void UpdateAsyncLoads();
-    void ActivatePending();
-    void Shutdown();
+    /// Asynchronous loads read, then build, one stage a frame.
+    void AfterDelayedCalls() override;
+    /// Scenes that are ready replace the active one.
+    void AfterDestroys() override;
+    void EngineWillStop() override;
 
 private:
     struct AsyncLoad {
@@ -67,17 +72,12 @@ private:
                                          int buildIndex);
     const BuildEntry* Entry(int buildIndex);
     const BuildEntry* EntryNamed(const std::string& name);
-    void Replace(std::unique_ptr<Scene> next);
 
     Engine& engine_;
     TemplateLibrary templates_;
     BuildList buildList_;
-    std::unique_ptr<Scene> active_;
-    // Replaced scenes live on until the next activation pass: a callback of theirs may be running.
-    std::vector<std::unique_ptr<Scene>> retired_;
     std::vector<std::unique_ptr<Scene>> pending_;
     std::vector<AsyncLoad> asyncLoads_;
-    std::vector<std::pair<std::shared_ptr<AsyncOperation>, Scene*>> activating_;
 };
 
 /// The current engine's scene manager.

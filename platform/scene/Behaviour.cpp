@@ -1,14 +1,31 @@
 #include "platform/scene/Behaviour.h"
 
+#include <stdexcept>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeBinder.h"
 #include "platform/log/Log.h"
-#include "platform/engine/Engine.h"
+#include "platform/scene/SceneHost.h"
 
 namespace platform {
 
 CURVED_REGISTER_COMPONENT(Behaviour)
+
+namespace {
+
+SceneHost* HostOf(const Behaviour& behaviour) {
+    const GameObject* owner = behaviour.gameObject();
+    return owner && owner->scene() ? owner->scene()->host() : SceneHost::Current();
+}
+
+SceneHost& RequireHost(const Behaviour& behaviour) {
+    SceneHost* host = HostOf(behaviour);
+    if (!host) throw std::logic_error("no engine is running");
+    return *host;
+}
+
+}  // namespace
 
 Behaviour::Behaviour() = default;
 Behaviour::~Behaviour() = default;
@@ -32,8 +49,8 @@ void Behaviour::SetEnabled(bool value) {
 }
 
 void Behaviour::NotifyActive() {
-    Engine* engine = Engine::TryCurrent();
-    if (!engine || !engine->ShouldRun(*this)) return;
+    SceneHost* host = HostOf(*this);
+    if (!host || !host->ShouldRun(*this)) return;
     if (!awoken_) {
         awoken_ = true;
         Awake();
@@ -56,25 +73,25 @@ void Behaviour::NotifyDestroyed() {
 }
 
 void Behaviour::Invoke(const std::string& methodName, float delaySeconds) {
-    Engine::Current().scheduler().Invoke(*this, methodName, delaySeconds, -1.0f);
+    RequireHost(*this).Invoke(*this, methodName, delaySeconds, -1.0f);
 }
 
 void Behaviour::InvokeRepeating(const std::string& methodName, float delaySeconds, float repeatSeconds) {
-    Engine::Current().scheduler().Invoke(*this, methodName, delaySeconds, repeatSeconds);
+    RequireHost(*this).Invoke(*this, methodName, delaySeconds, repeatSeconds);
 }
 
-void Behaviour::CancelInvoke() { Engine::Current().scheduler().CancelInvoke(*this, nullptr); }
+void Behaviour::CancelInvoke() { RequireHost(*this).CancelInvoke(*this, nullptr); }
 
 void Behaviour::CancelInvoke(const std::string& methodName) {
-    Engine::Current().scheduler().CancelInvoke(*this, &methodName);
+    RequireHost(*this).CancelInvoke(*this, &methodName);
 }
 
 bool Behaviour::IsInvoking(const std::string& methodName) const {
-    return Engine::Current().scheduler().IsInvoking(*this, methodName);
+    return RequireHost(*this).IsInvoking(*this, methodName);
 }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
-    return Engine::Current().scheduler().Start(*this, std::move(routine));
+    return RequireHost(*this).StartRoutine(*this, std::move(routine));
 }
 
 RoutineHandle Behaviour::StartCoroutine(const std::string& methodName) { return StartCoroutine(methodName, {}); }
@@ -88,8 +105,8 @@ RoutineHandle Behaviour::StartCoroutine(const std::string& methodName, const Met
     return StartCoroutine(method->startRoutine(*this, argument));
 }
 
-void Behaviour::StopCoroutine(RoutineHandle handle) { Engine::Current().scheduler().Stop(handle); }
+void Behaviour::StopCoroutine(RoutineHandle handle) { RequireHost(*this).StopRoutine(handle); }
 
-void Behaviour::StopAllCoroutines() { Engine::Current().scheduler().StopAll(*this); }
+void Behaviour::StopAllCoroutines() { RequireHost(*this).StopRoutines(*this); }
 
 }  // namespace platform

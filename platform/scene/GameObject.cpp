@@ -4,12 +4,12 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/engine/Engine.h"
+#include "platform/scene/SceneHost.h"
 
 namespace platform {
 namespace {
 
-Scene& TargetScene(Scene* scene) { return scene ? *scene : Engine::Current().activeScene(); }
+Scene& TargetScene(Scene* scene) { return scene ? *scene : ActiveScene(); }
 
 }  // namespace
 
@@ -28,10 +28,10 @@ GameObject* GameObject::Create(const std::string& objectName, Scene* scene) {
     return TargetScene(scene).CreateObject(objectName);
 }
 
-GameObject* GameObject::Find(const std::string& objectName) { return Engine::Current().activeScene().Find(objectName); }
+GameObject* GameObject::Find(const std::string& objectName) { return ActiveScene().Find(objectName); }
 
 GameObject* GameObject::FindWithTag(const std::string& wanted) {
-    for (const auto& object : Engine::Current().activeScene().objects()) {
+    for (const auto& object : ActiveScene().objects()) {
         if (object->IsAlive() && object->activeInHierarchy() && object->tag == wanted) return object.get();
     }
     return nullptr;
@@ -39,7 +39,7 @@ GameObject* GameObject::FindWithTag(const std::string& wanted) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& wanted) {
     std::vector<GameObject*> found;
-    for (const auto& object : Engine::Current().activeScene().objects()) {
+    for (const auto& object : ActiveScene().objects()) {
         if (object->IsAlive() && object->activeInHierarchy() && object->tag == wanted) found.push_back(object.get());
     }
     return found;

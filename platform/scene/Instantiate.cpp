@@ -4,7 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ReadContext.h"
 #include "platform/scene/Scene.h"
-#include "platform/engine/Engine.h"
+#include "platform/scene/SceneHost.h"
 
 namespace platform {
 namespace {
@@ -80,7 +80,7 @@ void GameObject::NotifyTree(GameObject* root) {
 }
 
 GameObject* GameObject::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
-    Scene& scene = parent ? *parent->gameObject()->scene() : Engine::Current().activeScene();
+    Scene& scene = parent ? *parent->gameObject()->scene() : ActiveScene();
     GameObject* copy = CopyInto(original, scene);
     if (!copy) return nullptr;
     scene.HoldNotifications();
@@ -93,7 +93,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Vector3 position
 }
 
 GameObject* GameObject::Instantiate(const GameObject* original) {
-    Scene& scene = Engine::Current().activeScene();
+    Scene& scene = ActiveScene();
     GameObject* copy = CopyInto(original, scene);
     if (copy && scene.isRunning()) NotifyTree(copy);
     return copy;

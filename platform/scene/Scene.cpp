@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/SceneHost.h"
+
 namespace platform {
 
 Scene::Scene(std::string sceneName, int index) : name_(std::move(sceneName)), buildIndex_(index) {}
@@ -9,6 +11,8 @@ Scene::Scene(std::string sceneName, int index) : name_(std::move(sceneName)), bu
 Scene::~Scene() {
     if (running_) Shutdown();
 }
+
+SceneHost* Scene::host() const { return host_ ? host_ : SceneHost::Current(); }
 
 GameObject* Scene::CreateObject(const std::string& objectName) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(objectName, this)));

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class SceneHost;
+
 /// A set of objects that load, run and unload together. Only a running scene calls its components;
 /// template stores and scenes still loading hold objects that receive nothing.
 class Scene {
@@ -22,6 +24,12 @@ public:
     const std::string& path() const { return path_; }
     void SetPath(std::string value) { path_ = std::move(value); }
     bool isRunning() const { return running_; }
+
+    /// What runs this scene: the host that adopted it, else the one running now (template stores
+    /// and scenes still being built are nobody's yet). Null when nothing runs.
+    SceneHost* host() const;
+    /// Called by the host that takes this scene over.
+    void SetHost(SceneHost* value) { host_ = value; }
 
     GameObject* CreateObject(const std::string& objectName);
     std::vector<GameObject*> GetRootGameObjects() const;
@@ -76,6 +84,7 @@ private:
     std::string name_;
     std::string path_;
     int buildIndex_;
+    SceneHost* host_ = nullptr;
     bool running_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;

@@ -5,7 +5,7 @@
 
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/engine/Routine.h"
+#include "platform/scene/Routine.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ReadContext.h"
-#include "platform/engine/Routine.h"
+#include "platform/scene/Routine.h"
 
 namespace platform {
 

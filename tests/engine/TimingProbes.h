@@ -5,7 +5,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/engine/EngineSystem.h"
-#include "platform/engine/Routine.h"
+#include "platform/scene/Routine.h"
 
 namespace platform {
 template <class T>
