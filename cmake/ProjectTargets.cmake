@@ -1,9 +1,10 @@
 # Shared compile settings for the project's own code: strict warnings, optional sanitizers.
 add_library(curved_options INTERFACE)
-target_compile_options(curved_options INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+target_compile_options(curved_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(CURVED_WERROR)
+  target_compile_options(curved_options INTERFACE -Werror)
+endif()
 target_include_directories(curved_options INTERFACE ${PROJECT_SOURCE_DIR})
-# Programs must load every library they link: components register themselves when it loads.
-target_link_options(curved_options INTERFACE -Wl,--no-as-needed)
 target_compile_definitions(curved_options INTERFACE
   CURVED_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   CURVED_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
@@ -12,37 +13,50 @@ if(CURVED_SANITIZE)
   target_link_options(curved_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# A library made of every source below DIR; new files join without editing any list. Shared, so
-# that every component's self-registration runs even when nothing names the class directly.
+# A library made of every source below DIR; new files join without editing any list. Static unless
+# BUILD_SHARED_LIBS is on: components are registered by each library's registration function,
+# called from main, so the linker keeps every class it registers. The rest of the arguments go to
+# target_link_libraries after PUBLIC curved_options (so they may add PRIVATE sections).
 function(curved_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(sources)
-    add_library(${name} SHARED ${sources})
-    target_link_libraries(${name} PUBLIC curved_options ${ARGN})
-  else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE curved_options ${ARGN})
-  endif()
+  add_library(${name} ${sources})
+  target_link_libraries(${name} PUBLIC curved_options ${ARGN})
 endfunction()
 
-# One GoogleTest program per folder of tests/.
+# Tells a program's shared main which of our libraries it links, so that it calls their
+# registration functions (tests/support/LinkedTypes.h).
+function(curved_link_our_libraries target)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  foreach(library IN ITEMS splines game)
+    if(${library} IN_LIST ARGN)
+      string(TOUPPER ${library} upper)
+      target_compile_definitions(${target} PRIVATE CURVED_LINKS_${upper})
+    endif()
+  endforeach()
+endfunction()
+
+# One GoogleTest program per folder of tests/, on the shared main of tests/support. The arguments
+# after DIR are the libraries it links: ours, and any third-party one its tests call directly.
 function(curved_test_suite name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+  curved_link_our_libraries(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
 endfunction()
 
-# One Google Benchmark program per folder of bench/: bench_<folder>.
+# One Google Benchmark program per folder of bench/: bench_<folder>, on the shared main of
+# bench/support.
 function(curved_benchmark area)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(bench_${area} ${sources})
-  target_link_libraries(bench_${area} PRIVATE ${ARGN} benchmark::benchmark)
+  add_executable(bench_${area} ${sources} ${PROJECT_SOURCE_DIR}/bench/support/BenchMain.cpp)
+  curved_link_our_libraries(bench_${area} ${ARGN})
+  target_link_libraries(bench_${area} PRIVATE benchmark::benchmark)
 endfunction()

@@ -24,9 +24,9 @@ class IdleBehaviour : public Behaviour {
     float speed = 0.0f;
     Ref<GameObject> target;
 };
-CURVED_REGISTER_COMPONENT(IdleBehaviour)
 
 void BM_FrameLoopIdleBehaviours(benchmark::State& state) {
+    RegisterComponent<IdleBehaviour>(TypeRegistry::Instance());
     HeadlessRunner runner;
     for (int64_t i = 0; i < state.range(0); ++i) GameObject::Create("Idle")->AddComponent<IdleBehaviour>();
     runner.Step();  // everything started
@@ -53,6 +53,7 @@ std::string SceneText(int64_t count) {
 }
 
 void BM_LoadScene(benchmark::State& state) {
+    RegisterComponent<IdleBehaviour>(TypeRegistry::Instance());
     std::string folder = (std::filesystem::temp_directory_path() / "curved-bench-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) {
         state.SkipWithError("mkdtemp failed");
@@ -78,5 +79,3 @@ BENCHMARK(BM_LoadScene)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace platform
-
-BENCHMARK_MAIN();

@@ -118,5 +118,3 @@ BENCHMARK(BM_BulletRaycastVehicleStep);
 
 }  // namespace
 }  // namespace platform
-
-BENCHMARK_MAIN();

@@ -46,5 +46,3 @@ void BM_PrefsGetInt(benchmark::State& state) {
 BENCHMARK(BM_PrefsGetInt);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -27,5 +27,3 @@ void BM_RenderDemoFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderDemoFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -99,5 +99,3 @@ void BM_RecalculateWaypoints(benchmark::State& state) {
 BENCHMARK(BM_RecalculateWaypoints);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -59,5 +59,3 @@ static void BM_RandomizerRebuild(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * vertices, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RandomizerRebuild)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -71,5 +71,3 @@ void BM_PhysicsStepEightCars(benchmark::State& state) { StepCars(state, 8); }
 
 BENCHMARK(BM_PhysicsStepOneCar);
 BENCHMARK(BM_PhysicsStepEightCars);
-
-BENCHMARK_MAIN();

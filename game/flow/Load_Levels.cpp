@@ -5,8 +5,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(Load_Levels)
-
 void Load_Levels::Bind(TypeBinder<Load_Levels>& b) {
     b.Method("Restart", &Load_Levels::Restart)
         .Method("Skip_it", &Load_Levels::Skip_it)

@@ -5,8 +5,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(SceneLoading)
-
 void SceneLoading::Bind(TypeBinder<SceneLoading>& b) {
     b.Field("loadingScreen", &SceneLoading::loadingScreen).Field("loadingBar", &SceneLoading::loadingBar);
 }

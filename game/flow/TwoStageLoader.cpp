@@ -2,12 +2,9 @@
 
 #include "game/flow/SceneNumbering.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/TypeBinder.h"
 #include "platform/loading/SceneManager.h"
 
 using namespace platform;
-
-CURVED_REGISTER_COMPONENT(TwoStageLoader)
 
 int TargetBuildIndex(LoadTarget target, int activeBuildIndex) {
     switch (target) {

@@ -6,8 +6,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(level_selection)
-
 void level_selection::Bind(TypeBinder<level_selection>& b) {
     b.Field("Lock_imgs", &level_selection::Lock_imgs).Method("Select_Level", &level_selection::Select_Level);
 }

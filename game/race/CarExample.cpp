@@ -7,8 +7,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(CarExample)
-
 void CarExample::Bind(TypeBinder<CarExample>&) {}
 
 void CarExample::Start() { Application::SetTargetFrameRate(300); }

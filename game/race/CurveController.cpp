@@ -9,8 +9,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(CurveController)
-
 Ref<CurveController> CurveController::Static;
 
 void CurveController::Bind(TypeBinder<CurveController>& b) {

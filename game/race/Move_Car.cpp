@@ -6,8 +6,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(Move_Car)
-
 void Move_Car::Bind(TypeBinder<Move_Car>&) {}
 
 void Move_Car::Update() { transform()->SetPosition(transform()->position() + transform()->forward() * (15.0f * Time::deltaTime())); }

@@ -11,8 +11,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(Skidmarks)
-
 void Skidmarks::Bind(TypeBinder<Skidmarks>& b) {
     b.Field("maxMarks", &Skidmarks::maxMarks)
         .Field("markWidth", &Skidmarks::markWidth)

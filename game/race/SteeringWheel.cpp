@@ -10,8 +10,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(SteeringWheel)
-
 float SteeringWheel::axis = 0.0f;
 
 namespace {

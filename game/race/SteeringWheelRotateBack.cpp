@@ -7,8 +7,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(SteeringWheelRotateBack)
-
 void SteeringWheelRotateBack::Bind(TypeBinder<SteeringWheelRotateBack>& b) { b.Field("steeringWheel", &SteeringWheelRotateBack::steeringWheel); }
 
 void SteeringWheelRotateBack::ShowTurn(float rotation) { transform()->SetRotation(Quaternion::AngleAxis(-rotation, Vector3::forward())); }

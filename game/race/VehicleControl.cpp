@@ -21,8 +21,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(VehicleControl)
-
 namespace {
 constexpr size_t kRearFirst = 2;  // wheels 2 and 3 are the rear axle
 constexpr float kLightOn = 8.0f;

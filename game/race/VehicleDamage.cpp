@@ -10,8 +10,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(VehicleDamage)
-
 void VehicleDamage::Bind(TypeBinder<VehicleDamage>& b) {
     b.Field("maxMoveDelta", &VehicleDamage::maxMoveDelta)
         .Field("maxCollisionStrength", &VehicleDamage::maxCollisionStrength)

@@ -13,8 +13,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(WheelSkidmarks)
-
 void WheelSkidmarks::Bind(TypeBinder<WheelSkidmarks>& b) {
     b.Field("skidCaller", &WheelSkidmarks::skidCaller)
         .Field("startSlipValue", &WheelSkidmarks::startSlipValue)

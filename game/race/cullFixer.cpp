@@ -5,8 +5,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(cullFixer)
-
 namespace {
 constexpr float kCullFieldOfView = 179.0f;
 }

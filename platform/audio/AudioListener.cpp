@@ -1,12 +1,9 @@
 #include "platform/audio/AudioListener.h"
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/scene/TypeBinder.h"
 #include "platform/engine/Engine.h"
 
 namespace platform {
-
-CURVED_REGISTER_COMPONENT(AudioListener)
 
 void AudioListener::OnEnable() { Engine::Current().GetOrAddSystem<AudioSystem>().Register(*this); }
 

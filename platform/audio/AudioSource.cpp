@@ -8,8 +8,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(AudioSource)
-
 void AudioSource::Bind(TypeBinder<AudioSource>& b) {
     b.Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume_)

@@ -7,8 +7,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(BoxCollider)
-
 void BoxCollider::Bind(TypeBinder<BoxCollider>& b) {
     b.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
 }

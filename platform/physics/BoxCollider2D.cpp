@@ -7,8 +7,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(BoxCollider2D)
-
 void BoxCollider2D::Bind(TypeBinder<BoxCollider2D>& b) { b.Field("size", &BoxCollider2D::size); }
 
 Collider2D::WorldShape BoxCollider2D::worldShape() const {

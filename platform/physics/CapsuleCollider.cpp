@@ -8,8 +8,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(CapsuleCollider)
-
 void CapsuleCollider::Bind(TypeBinder<CapsuleCollider>& b) {
     b.Field("center", &CapsuleCollider::center)
         .Field("radius", &CapsuleCollider::radius)

@@ -8,8 +8,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(CircleCollider2D)
-
 void CircleCollider2D::Bind(TypeBinder<CircleCollider2D>& b) { b.Field("radius", &CircleCollider2D::radius); }
 
 Collider2D::WorldShape CircleCollider2D::worldShape() const {

@@ -6,8 +6,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(Collider)
-
 void Collider::Bind(TypeBinder<Collider>& b) { b.Field("isTrigger", &Collider::isTrigger); }
 
 Rigidbody* Collider::attachedRigidbody() const { return body_ ? body_->rigidbody() : nullptr; }

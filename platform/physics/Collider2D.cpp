@@ -5,8 +5,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(Collider2D)
-
 void Collider2D::Bind(TypeBinder<Collider2D>& b) {
     b.Field("isTrigger", &Collider2D::isTrigger).Field("offset", &Collider2D::offset);
 }

@@ -8,8 +8,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(MeshCollider)
-
 void MeshCollider::Bind(TypeBinder<MeshCollider>& b) {
     b.Field("sharedMesh", &MeshCollider::sharedMesh).Field("convex", &MeshCollider::convex);
 }

@@ -8,8 +8,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(Rigidbody)
-
 void Rigidbody::Bind(TypeBinder<Rigidbody>& b) {
     b.Field("mass", &Rigidbody::mass)
         .Field("drag", &Rigidbody::drag)

@@ -8,8 +8,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(SphereCollider)
-
 void SphereCollider::Bind(TypeBinder<SphereCollider>& b) {
     b.Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius);
 }

@@ -15,8 +15,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(WheelCollider)
-
 void WheelCollider::Bind(TypeBinder<WheelCollider>& b) {
     b.Field("mass", &WheelCollider::mass)
         .Field("radius", &WheelCollider::radius)

@@ -15,8 +15,6 @@ struct EnumNames<Camera::ClearFlags> {
     static constexpr std::array names{"Skybox", "SolidColor", "Depth", "Nothing"};
 };
 
-CURVED_REGISTER_COMPONENT(Camera)
-
 void Camera::Bind(TypeBinder<Camera>& b) {
     b.Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)

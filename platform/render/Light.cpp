@@ -9,8 +9,6 @@ struct EnumNames<Light::Type> {
     static constexpr std::array names{"Directional", "Point"};
 };
 
-CURVED_REGISTER_COMPONENT(Light)
-
 void Light::Bind(TypeBinder<Light>& b) {
     b.Field("type", &Light::type)
         .Field("color", &Light::color)

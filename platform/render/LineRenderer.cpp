@@ -6,8 +6,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(LineRenderer)
-
 void LineRenderer::Bind(TypeBinder<LineRenderer>& b) {
     b.Field("positions", &LineRenderer::positions)
         .Field("useWorldSpace", &LineRenderer::useWorldSpace)

@@ -5,8 +5,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(MeshFilter)
-
 void MeshFilter::Bind(TypeBinder<MeshFilter>& b) { b.Field("mesh", &MeshFilter::sharedMesh); }
 
 MeshPtr MeshFilter::mesh() {

@@ -3,12 +3,8 @@
 #include <algorithm>
 
 #include "platform/render/MeshFilter.h"
-#include "platform/scene/TypeBinder.h"
 
 namespace platform {
-
-CURVED_REGISTER_COMPONENT(MeshRenderer)
-
 
 Bounds MeshRenderer::worldBounds() const {
     const MeshFilter* filter = GetComponent<MeshFilter>();

@@ -9,8 +9,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(ParticleSystem)
-
 void ParticleSystem::MainModule::Bind(RecordBinder<MainModule>& b) {
     b.Field("startColor", &MainModule::startColor)
         .Field("startSize", &MainModule::startSize)

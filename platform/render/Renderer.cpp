@@ -4,8 +4,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(Renderer)
-
 void Renderer::Bind(TypeBinder<Renderer>& b) {
     b.Field("enabled", &Renderer::enabled).Field("materials", &Renderer::sharedMaterials);
 }

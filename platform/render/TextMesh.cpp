@@ -9,8 +9,6 @@ struct EnumNames<TextMesh::Anchor> {
     static constexpr std::array names{"UpperLeft", "UpperCenter", "MiddleLeft", "MiddleCenter", "LowerLeft", "LowerCenter"};
 };
 
-CURVED_REGISTER_COMPONENT(TextMesh)
-
 void TextMesh::Bind(TypeBinder<TextMesh>& b) {
     b.Field("text", &TextMesh::text)
         .Field("color", &TextMesh::color)

@@ -4,13 +4,10 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/TypeBinder.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneHost.h"
 
 namespace platform {
-
-CURVED_REGISTER_COMPONENT(Behaviour)
 
 namespace {
 

@@ -4,11 +4,8 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/TypeBinder.h"
 
 namespace platform {
-
-CURVED_REGISTER_COMPONENT(Transform)
 
 Transform::~Transform() = default;
 

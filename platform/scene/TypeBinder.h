@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <type_traits>
 
+#include "platform/scene/Component.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/scene/Routine.h"
@@ -88,11 +90,18 @@ private:
 template <class T>
 concept BindableComponent = requires(TypeBinder<T>& binder) { T::Bind(binder); };
 
-/// Builds the registry entry of T (its name, base, factory, fields and methods).
 template <class T>
-const TypeInfo& RegisterComponentType(const std::string& name) {
-    TypeInfo& info = TypeRegistry::Instance().Add(name);
-    info.base = &T::Base::StaticType();
+const TypeInfo& RegisterComponent(TypeRegistry& registry) {
+    static_assert(std::is_same_v<typename T::Self, T>, "a registered class declares CURVED_COMPONENT(Class, Base) itself");
+    if (T::registeredType_) return *T::registeredType_;
+    const TypeInfo* base = nullptr;
+    if constexpr (std::is_same_v<typename T::Base, Component>) {
+        base = &Component::StaticType();
+    } else {
+        base = &RegisterComponent<typename T::Base>(registry);
+    }
+    TypeInfo& info = registry.Add(T::kTypeName);
+    info.base = base;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     }
@@ -100,18 +109,14 @@ const TypeInfo& RegisterComponentType(const std::string& name) {
         TypeBinder<T> binder(info);
         T::Bind(binder);
     }
+    T::registeredType_ = &info;
     return info;
 }
 
 }  // namespace platform
 
-/// In the class's source file (inside its namespace): defines its registry entry and registers it
-/// when the library loads.
-#define CURVED_REGISTER_COMPONENT(Type)                                                           \
-    const ::platform::TypeInfo& Type::StaticType() {                                              \
-        static const ::platform::TypeInfo& info = ::platform::RegisterComponentType<Type>(#Type); \
-        return info;                                                                              \
-    }                                                                                             \
-    namespace {                                                                                   \
-    [[maybe_unused]] const bool curved_registered_##Type = (Type::StaticType(), true);            \
-    }
+/// Components used to register themselves from a static initialiser, which a static library
+/// drops. A leftover use now stops the build and says where registration went.
+#define CURVED_REGISTER_COMPONENT(Type)                                                              \
+    static_assert(false, "CURVED_REGISTER_COMPONENT is gone: add RegisterComponent<" #Type            \
+                         ">(registry) to your library's Register...Types function (docs/adding.md)");

@@ -29,6 +29,12 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
+void ThrowUnregisteredType(const char* name) {
+    throw std::logic_error(std::string("component type ") + name +
+                           " is not registered: add RegisterComponent<" + name +
+                           ">(registry) to its library's registration function");
+}
+
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
     return registry;

@@ -49,7 +49,9 @@ struct TypeInfo {
     bool IsA(const TypeInfo& other) const;
 };
 
-/// The one reflection mechanism: component classes register here once, by name.
+/// The one reflection mechanism: component classes are entered here once, by name, by their
+/// library's registration function (`RegisterPlatformTypes`, `RegisterSplineTypes`,
+/// `RegisterGameTypes`), which every program's main calls before it loads a scene.
 class TypeRegistry {
 public:
     static TypeRegistry& Instance();
@@ -59,14 +61,36 @@ public:
     std::vector<std::string> Names() const;
 
 private:
+    // One registry per process: each class keeps a pointer to its own entry.
+    TypeRegistry() = default;
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
 };
+
+/// Enters T (and its bases first) in the registry; a second call returns the same entry.
+/// Defined in TypeBinder.h, where `Bind` can be called.
+template <class T>
+const TypeInfo& RegisterComponent(TypeRegistry& registry);
+
+/// A class asked for its entry before anything registered it: names the class and the fix.
+[[noreturn]] void ThrowUnregisteredType(const char* name);
 
 }  // namespace platform
 
 /// Inside a component class: declares its registry entry. Leaves the class body public.
-#define CURVED_COMPONENT(Type, BaseType)                                             \
-public:                                                                              \
-    using Base = BaseType;                                                           \
-    static const ::platform::TypeInfo& StaticType();                                 \
-    const ::platform::TypeInfo& GetType() const override { return StaticType(); }
+#define CURVED_COMPONENT(Type, BaseType)                                                      \
+public:                                                                                       \
+    using Base = BaseType;                                                                    \
+    using Self = Type;                                                                        \
+    static constexpr const char* kTypeName = #Type;                                           \
+    static const ::platform::TypeInfo& StaticType() {                                         \
+        if (!registeredType_) ::platform::ThrowUnregisteredType(#Type);                       \
+        return *registeredType_;                                                              \
+    }                                                                                         \
+    const ::platform::TypeInfo& GetType() const override { return StaticType(); }            \
+                                                                                              \
+private:                                                                                      \
+    static inline const ::platform::TypeInfo* registeredType_ = nullptr;                     \
+    template <class Registered>                                                               \
+    friend const ::platform::TypeInfo& ::platform::RegisterComponent(::platform::TypeRegistry&); \
+                                                                                              \
+public:

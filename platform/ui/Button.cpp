@@ -4,8 +4,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(Button)
-
 void Button::Bind(TypeBinder<Button>& b) { b.Field("interactable", &Button::interactable).Field("onClick", &Button::onClick); }
 
 void Button::OnPointerClick(const PointerEventData&) {

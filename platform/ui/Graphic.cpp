@@ -7,8 +7,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(Graphic)
-
 void Graphic::Bind(TypeBinder<Graphic>& b) { b.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget); }
 
 void Graphic::Awake() {

@@ -4,8 +4,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(HoldButton)
-
 void HoldButton::Bind(TypeBinder<HoldButton>& b) { b.Field("onPressed", &HoldButton::onPressed).Field("onReleased", &HoldButton::onReleased); }
 
 // A second finger on a held button changes nothing; the control is released with the last finger.

@@ -6,8 +6,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(Image)
-
 void Image::Bind(TypeBinder<Image>& b) { b.Field("sprite", &Image::sprite); }
 
 void Image::Draw(ImDrawList& list) const {

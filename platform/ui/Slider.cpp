@@ -7,8 +7,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(Slider)
-
 void Slider::Bind(TypeBinder<Slider>& b) {
     b.Field("minValue", &Slider::minValue).Field("maxValue", &Slider::maxValue).Field("value", &Slider::value).Field("backgroundColor", &Slider::backgroundColor);
 }

@@ -10,8 +10,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(Text)
-
 void Text::Bind(TypeBinder<Text>& b) {
     b.Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("alignment", &Text::alignment);
 }

@@ -5,8 +5,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(UIRect)
-
 void UIRect::Bind(TypeBinder<UIRect>& b) {
     b.Field("size", &UIRect::size).Field("pivot", &UIRect::pivot).Field("anchor", &UIRect::anchor).Field("anchoredPosition", &UIRect::anchoredPosition);
 }

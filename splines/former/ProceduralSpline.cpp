@@ -11,8 +11,6 @@ using namespace platform;
 
 namespace Assets::Curvato::Demos::Scripts {
 
-CURVED_REGISTER_COMPONENT(ProceduralSpline)
-
 void ProceduralSpline::Bind(TypeBinder<ProceduralSpline>& b) {
     b.Field("_nodesNumber", &ProceduralSpline::_nodesNumber)
         .Field("_step", &ProceduralSpline::_step)

@@ -8,8 +8,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(Randomizer)
-
 void Randomizer::Bind(TypeBinder<Randomizer>& b) { b.Field("splineFormer", &Randomizer::splineFormer); }
 
 void Randomizer::Start() { splineFormer = GetComponent<SplineFormer>(); }

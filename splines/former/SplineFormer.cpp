@@ -15,8 +15,6 @@ struct platform::EnumNames<EndTangentsModes> {
     static constexpr std::array names{"Clamp", "Balanced"};
 };
 
-CURVED_REGISTER_COMPONENT(SplineFormer)
-
 void SplineFormer::Bind(TypeBinder<SplineFormer>& b) {
     b.Field("Coefficient", &SplineFormer::Coefficient)
         .Field("LoftAngle", &SplineFormer::LoftAngle)

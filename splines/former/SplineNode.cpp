@@ -19,8 +19,6 @@ struct platform::EnumNames<SplineTangentGuidesMode> {
     static constexpr std::array names{"Auto", "Manual"};
 };
 
-CURVED_REGISTER_COMPONENT(SplineNode)
-
 void SplineNode::Bind(TypeBinder<SplineNode>& b) {
     b.Field("SplineFormer", &SplineNode::SplineFormer)
         .Field("AdditionalLoftAngle", &SplineNode::AdditionalLoftAngle)

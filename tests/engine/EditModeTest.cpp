@@ -8,6 +8,7 @@ namespace platform {
 namespace {
 
 TEST(EditModeTest, OnlyEditModeComponentsRunAndThereAreNoPhysicsSteps) {
+    RegisterTimingProbes();
     HeadlessRunner runner(EngineOptions{false});
     GameObject* object = GameObject::Create("Tool");
     object->SetActive(false);
@@ -28,6 +29,7 @@ TEST(EditModeTest, OnlyEditModeComponentsRunAndThereAreNoPhysicsSteps) {
 }
 
 TEST(EditModeTest, PlayModeRunsBoth) {
+    RegisterTimingProbes();
     HeadlessRunner runner;
     GameObject* object = GameObject::Create("Tool");
     auto* editing = object->AddComponent<EditModeProbe>();

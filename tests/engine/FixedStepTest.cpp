@@ -4,8 +4,8 @@
 
 #include "platform/app/HeadlessRunner.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TypeBinder.h"
 #include "platform/engine/Time.h"
+#include "tests/support/TestTypes.h"
 
 namespace platform {
 namespace {
@@ -27,7 +27,6 @@ class StepCounter : public Behaviour {
     std::vector<int> perFrame;
     std::vector<float> fixedDeltas, fixedTimes, frameDeltas;
 };
-CURVED_REGISTER_COMPONENT(StepCounter)
 
 int Sum(const std::vector<int>& values) {
     int total = 0;
@@ -46,6 +45,7 @@ struct StepCase {
 class FixedStepTest : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(FixedStepTest, StepsPerFrameFollowTheAccumulatedTime) {
+    RegisterTestTypes<StepCounter>();
     const StepCase& c = GetParam();
     HeadlessRunner runner({}, c.frameSeconds);
     auto* counter = GameObject::Create("Counter")->AddComponent<StepCounter>();
@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixedStepTest,
                                            StepCase{1.0f, 1, 16, 16, 16}));
 
 TEST(FixedStepClockTest, DeltaTimeIsTheStepInsideFixedUpdateAndTheFrameOutside) {
+    RegisterTestTypes<StepCounter>();
     HeadlessRunner runner({}, 1.0f / 60.0f);
     auto* counter = GameObject::Create("Counter")->AddComponent<StepCounter>();
     runner.Step(60);
@@ -82,6 +83,7 @@ TEST(FixedStepClockTest, DeltaTimeIsTheStepInsideFixedUpdateAndTheFrameOutside) 
 }
 
 TEST(FixedStepClockTest, ChangingTheStepChangesTheRate) {
+    RegisterTestTypes<StepCounter>();
     HeadlessRunner runner({}, 1.0f / 60.0f);
     auto* counter = GameObject::Create("Counter")->AddComponent<StepCounter>();
     Time::SetFixedDeltaTime(0.01f);

@@ -11,6 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(FrameOrderTest, OneFrameRunsEveryPhaseInOrder) {
+    RegisterTimingProbes();
     TimingLog().clear();
     HeadlessRunner runner({}, 0.02f);  // one physics step per frame
     runner.engine().AddSystem<LoggingSystem>();
@@ -28,6 +29,7 @@ TEST(FrameOrderTest, OneFrameRunsEveryPhaseInOrder) {
 }
 
 TEST(FrameOrderTest, FrameWithoutAPhysicsStepSkipsOnlyThePhysicsPhase) {
+    RegisterTimingProbes();
     TimingLog().clear();
     HeadlessRunner runner({}, 0.01f);  // a physics step every second frame
     runner.engine().AddSystem<LoggingSystem>();

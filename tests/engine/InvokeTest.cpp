@@ -10,7 +10,10 @@ namespace {
 
 class InvokeTest : public ::testing::TestWithParam<float> {
 protected:
-    InvokeTest() : host(GameObject::Create("Host")->AddComponent<RoutineHost>()) { runner.Step(7); }
+    InvokeTest() : host(GameObject::Create("Host")->AddComponent<RoutineHost>()) {
+        RegisterTimingProbes();
+        runner.Step(7);
+    }
     HeadlessRunner runner;
     RoutineHost* host;
 };
@@ -35,6 +38,7 @@ TEST_P(InvokeTest, FiresOnTheFirstFrameWhoseTimeReachesTheDueTime) {
 INSTANTIATE_TEST_SUITE_P(Delays, InvokeTest, ::testing::Values(0.01f, 0.05f, 0.1f, 0.5f, 1.0f / 60.0f));
 
 TEST(InvokeTimingTest, ZeroDelayFiresInTheNextFrameNotTheCurrentOne) {
+    RegisterTimingProbes();
     HeadlessRunner runner;
     auto* host = GameObject::Create("Host")->AddComponent<RoutineHost>();
     host->Invoke("Ping", 0.0f);
@@ -45,6 +49,7 @@ TEST(InvokeTimingTest, ZeroDelayFiresInTheNextFrameNotTheCurrentOne) {
 }
 
 TEST(InvokeTimingTest, RepeatingKeepsItsRateUntilCancelled) {
+    RegisterTimingProbes();
     HeadlessRunner runner;
     auto* host = GameObject::Create("Host")->AddComponent<RoutineHost>();
     host->InvokeRepeating("Ping", 0.1f, 0.25f);
@@ -66,6 +71,7 @@ TEST(InvokeTimingTest, RepeatingKeepsItsRateUntilCancelled) {
 }
 
 TEST(InvokeTimingTest, CancelByNameLeavesOtherMethods) {
+    RegisterTimingProbes();
     HeadlessRunner runner;
     auto* host = GameObject::Create("Host")->AddComponent<RoutineHost>();
     host->InvokeRepeating("Ping", 0.0f, 0.1f);
@@ -79,6 +85,7 @@ TEST(InvokeTimingTest, CancelByNameLeavesOtherMethods) {
 }
 
 TEST(InvokeTimingTest, InactiveHostWaitsAndDestroyedHostDrops) {
+    RegisterTimingProbes();
     HeadlessRunner runner;
     GameObject* object = GameObject::Create("Host");
     auto* host = object->AddComponent<RoutineHost>();
@@ -93,6 +100,7 @@ TEST(InvokeTimingTest, InactiveHostWaitsAndDestroyedHostDrops) {
 }
 
 TEST(InvokeTimingTest, DestroyedHostIsNeverCalled) {
+    RegisterTimingProbes();
     HeadlessRunner runner;
     GameObject* object = GameObject::Create("Host");
     object->AddComponent<RoutineHost>()->InvokeRepeating("Pong", 0.0f, 0.02f);
@@ -104,6 +112,7 @@ TEST(InvokeTimingTest, DestroyedHostIsNeverCalled) {
 }
 
 TEST(InvokeTimingTest, UnknownMethodIsReportedAndIgnored) {
+    RegisterTimingProbes();
     HeadlessRunner runner;
     auto* host = GameObject::Create("Host")->AddComponent<RoutineHost>();
     LogCapture capture;
@@ -114,6 +123,7 @@ TEST(InvokeTimingTest, UnknownMethodIsReportedAndIgnored) {
 }
 
 TEST(InvokeTimingTest, InvokingARoutineMethodStartsIt) {
+    RegisterTimingProbes();
     TimingLog().clear();
     HeadlessRunner runner;
     auto* host = GameObject::Create("Host")->AddComponent<RoutineHost>();

@@ -15,6 +15,7 @@ using ::testing::ElementsAre;
 class RoutineTest : public ::testing::Test {
 protected:
     RoutineTest() : object(GameObject::Create("Host")), host(object->AddComponent<RoutineHost>()) {
+        RegisterTimingProbes();
         TimingLog().clear();
     }
     int Running() { return runner.engine().scheduler().RunningCount(*host); }

@@ -1,16 +1,16 @@
 #include "tests/engine/TimingProbes.h"
 
-#include "platform/scene/TypeBinder.h"
 #include "platform/engine/Time.h"
+#include "tests/support/TestTypes.h"
 
 using namespace platform;
+
+void RegisterTimingProbes() { RegisterTestTypes<FrameOrderProbe, RoutineHost, EditModeProbe>(); }
 
 std::vector<std::string>& TimingLog() {
     static std::vector<std::string> log;
     return log;
 }
-
-CURVED_REGISTER_COMPONENT(FrameOrderProbe)
 
 void FrameOrderProbe::Bind(TypeBinder<FrameOrderProbe>& b) { b.Method("Ping", &FrameOrderProbe::Ping); }
 
@@ -46,8 +46,6 @@ Routine FrameOrderProbe::EveryZeroSeconds() {
         TimingLog().push_back("seconds routine");
     }
 }
-
-CURVED_REGISTER_COMPONENT(RoutineHost)
 
 void RoutineHost::Bind(TypeBinder<RoutineHost>& b) {
     b.Method("Ping", &RoutineHost::Ping)
@@ -92,4 +90,3 @@ Routine RoutineHost::StopsItself() {
     }
 }
 
-CURVED_REGISTER_COMPONENT(EditModeProbe)

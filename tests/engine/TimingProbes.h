@@ -12,6 +12,9 @@ template <class T>
 class TypeBinder;
 }
 
+// Registers the probes below; each test calls it first.
+void RegisterTimingProbes();
+
 // What ran, in order, across every probe and the system below.
 std::vector<std::string>& TimingLog();
 

@@ -24,6 +24,7 @@ void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 class BadSceneFileTest : public ::testing::TestWithParam<BadFile> {
 protected:
     BadSceneFileTest() {
+        RegisterSceneProbes();
         UpdatesByObject().clear();
         content.Write("build.json", R"({"scenes": [{"name": "Good", "file": "scenes/good.json"},
                                                    {"name": "Bad", "file": "scenes/bad.json"}]})");
@@ -106,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST(MissingSceneFileTest, IsRefusedNamingTheFile) {
+    RegisterSceneProbes();
     ContentFolder content;
     content.Write("build.json", R"({"scenes": [{"name": "Gone", "file": "scenes/gone.json"}]})");
     HeadlessRunner runner;
@@ -118,6 +120,7 @@ TEST(MissingSceneFileTest, IsRefusedNamingTheFile) {
 }
 
 TEST(BuildListFileTest, BadBuildListIsReported) {
+    RegisterSceneProbes();
     ContentFolder content;
     content.Write("build.json", R"({"scenes": [{"name": "NoFile"}]})");
     HeadlessRunner runner;

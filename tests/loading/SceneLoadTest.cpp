@@ -15,6 +15,7 @@ namespace {
 class SceneLoadTest : public ::testing::Test {
 protected:
     SceneLoadTest() {
+        RegisterSceneProbes();
         UpdatesByObject().clear();
         LoadWatcher::Operation().reset();
         LoadWatcher::Samples().clear();
@@ -122,6 +123,7 @@ TEST_F(SceneLoadTest, AsyncLoadOfABadIndexEndsAtOnceAsFailed) {
 }
 
 TEST(ImmediateReplaceTest, ReplacingTheSceneFromItsOwnUpdateIsSafe) {
+    RegisterSceneProbes();
     UpdatesByObject().clear();
     HeadlessRunner runner;
     const nlohmann::json before = nlohmann::json::parse(R"({"objects": [
@@ -138,6 +140,7 @@ TEST(ImmediateReplaceTest, ReplacingTheSceneFromItsOwnUpdateIsSafe) {
 }
 
 TEST(SceneEndTest, EveryObjectOfTheOldSceneEndsOnceAndReadsNull) {
+    RegisterSceneProbes();
     EndProbe::Log().clear();
     HeadlessRunner runner;
     ASSERT_TRUE(runner.scenes().RunSceneData(nlohmann::json::parse(R"({"objects": [

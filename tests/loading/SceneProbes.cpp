@@ -1,23 +1,21 @@
 #include "tests/loading/SceneProbes.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TypeBinder.h"
 #include "platform/loading/SceneManager.h"
+#include "tests/support/TestTypes.h"
 
 using namespace platform;
+
+void RegisterSceneProbes() { RegisterTestTypes<SceneProbe, LoadWatcher, SceneReplacer, EndProbe>(); }
 
 std::map<std::string, int>& UpdatesByObject() {
     static std::map<std::string, int> updates;
     return updates;
 }
 
-CURVED_REGISTER_COMPONENT(SceneProbe)
-
 void SceneProbe::Bind(TypeBinder<SceneProbe>& b) {
     b.Field("value", &SceneProbe::value).Field("other", &SceneProbe::other).Field("prefab", &SceneProbe::prefab);
 }
-
-CURVED_REGISTER_COMPONENT(LoadWatcher)
 
 std::shared_ptr<AsyncOperation>& LoadWatcher::Operation() {
     static std::shared_ptr<AsyncOperation> operation;
@@ -33,14 +31,10 @@ void LoadWatcher::Take() {
     if (Operation()) Samples().push_back({Operation()->progress(), Operation()->isDone()});
 }
 
-CURVED_REGISTER_COMPONENT(SceneReplacer)
-
 void SceneReplacer::Update() {
     Scenes().RunSceneData({{"objects", {{{"name", "After"}, {"components", {{{"type", "SceneProbe"}}}}}}}}, "after");
     ++replacements;  // this object must still exist until its callback returns
 }
-
-CURVED_REGISTER_COMPONENT(EndProbe)
 
 std::vector<std::string>& EndProbe::Log() {
     static std::vector<std::string> log;

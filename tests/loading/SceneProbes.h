@@ -14,6 +14,9 @@ template <class T>
 class TypeBinder;
 }
 
+// Registers the probes below; each test calls it first.
+void RegisterSceneProbes();
+
 // Updates counted by object name, across scenes.
 std::map<std::string, int>& UpdatesByObject();
 

@@ -16,6 +16,7 @@ namespace {
 class TemplateTest : public ::testing::Test {
 protected:
     TemplateTest() {
+        RegisterSceneProbes();
         UpdatesByObject().clear();
         content.Write("templates/coin.json", R"({"object": {"name": "Coin", "tag": "Coin",
             "components": [{"type": "SceneProbe", "fields": {"value": 50, "other": "spark"}}],

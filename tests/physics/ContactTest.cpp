@@ -5,6 +5,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/TypeBinder.h"
 #include "tests/physics/PhysicsFixture.h"
+#include "tests/support/TestTypes.h"
 
 namespace platform {
 
@@ -24,11 +25,13 @@ class ContactRecorder : public Behaviour {
     void OnCollisionStay(const Collision& c) override { entries.push_back({"stay", c}); }
     void OnTriggerEnter(Collider& other) override { triggers.push_back(&other); }
 };
-CURVED_REGISTER_COMPONENT(ContactRecorder)
 
 namespace {
 
-using ContactTest = PhysicsTest;
+class ContactTest : public PhysicsTest {
+protected:
+    ContactTest() { RegisterTestTypes<ContactRecorder>(); }
+};
 
 TEST_F(ContactTest, FallingBoxBeginsThenStaysOnTheGroundSeenFromBothSides) {
     GameObject* ground = MakeBox("Ground", {0, -0.5f, 0}, {10, 1, 10});

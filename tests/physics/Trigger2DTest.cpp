@@ -5,6 +5,7 @@
 #include "platform/physics/Overlap2D.h"
 #include "platform/scene/TypeBinder.h"
 #include "tests/physics/PhysicsFixture.h"
+#include "tests/support/TestTypes.h"
 
 namespace platform {
 
@@ -15,11 +16,13 @@ class Trigger2DRecorder : public Behaviour {
     std::vector<Collider2D*> entered;
     void OnTriggerEnter2D(Collider2D& other) override { entered.push_back(&other); }
 };
-CURVED_REGISTER_COMPONENT(Trigger2DRecorder)
 
 namespace {
 
-using Trigger2DTest = PhysicsTest;
+class Trigger2DTest : public PhysicsTest {
+protected:
+    Trigger2DTest() { RegisterTestTypes<Trigger2DRecorder>(); }
+};
 
 struct ShapeSpec {
     bool circle;

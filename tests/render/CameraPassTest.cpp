@@ -12,7 +12,7 @@
 #include "platform/render/Primitive.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/display/Screen.h"
-#include "platform/scene/TypeBinder.h"
+#include "tests/support/TestTypes.h"
 
 using namespace platform;
 
@@ -39,7 +39,6 @@ class WideCull : public Behaviour {
     }
     void OnGUI() override { Calls().push_back(name() + ".GUI"); }
 };
-CURVED_REGISTER_COMPONENT(WideCull)
 
 /// Draw callbacks on an object without a camera: it must get OnGUI only.
 class Bystander : public Behaviour {
@@ -48,11 +47,11 @@ class Bystander : public Behaviour {
     void OnPreRender() override { Calls().push_back("Bystander.PreRender"); }
     void OnGUI() override { Calls().push_back("Bystander.GUI"); }
 };
-CURVED_REGISTER_COMPONENT(Bystander)
 
 class CameraPass : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterTestTypes<WideCull, Bystander>();
         Calls().clear();
         Screen::SetSize(1280, 720);
         render = &runner.engine().AddSystem<RenderSystem>();
@@ -150,9 +149,9 @@ class GuideLine : public Behaviour {
         Gizmos::DrawLine(transform()->position(), transform()->position() + Vector3::up());
     }
 };
-CURVED_REGISTER_COMPONENT(GuideLine)
 
 TEST_F(CameraPass, GuidesAreAskedForOnlyInTheDebugViewWhichF1Toggles) {
+    RegisterTestTypes<GuideLine>();
     MakeCamera("Main", 0.0f);
     auto* guide = GameObject::Create("Guide")->AddComponent<GuideLine>();
     runner.Step();
@@ -178,6 +177,7 @@ TEST_F(CameraPass, GuidesAreAskedForOnlyInTheDebugViewWhichF1Toggles) {
 namespace {
 
 TEST(GuideView, EditModeStillAsksEveryActiveBehaviourForGuides) {
+    RegisterTestTypes<GuideLine>();
     HeadlessRunner runner(EngineOptions{.playing = false});
     auto& render = runner.engine().AddSystem<RenderSystem>();
     render.showGizmos = true;

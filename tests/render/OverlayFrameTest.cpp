@@ -8,7 +8,7 @@
 #include "platform/render/Overlay.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/display/Screen.h"
-#include "platform/scene/TypeBinder.h"
+#include "tests/support/TestTypes.h"
 
 using namespace platform;
 
@@ -23,11 +23,11 @@ class GuiNote : public Behaviour {
     CURVED_COMPONENT(GuiNote, Behaviour)
     void OnGUI() override { Calls().push_back(Overlay::inFrame() ? "OnGUI in frame" : "OnGUI outside"); }
 };
-CURVED_REGISTER_COMPONENT(GuiNote)
 
 class OverlayFrame : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterTestTypes<GuiNote>();
         Calls().clear();
         runner.engine().AddSystem<RenderSystem>();
     }

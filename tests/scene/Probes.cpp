@@ -1,24 +1,22 @@
 #include "tests/scene/Probes.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TypeBinder.h"
+#include "tests/support/TestTypes.h"
 
 using namespace platform;
+
+void RegisterProbes() { RegisterTestTypes<CallbackProbe, FieldHolder>(); }
 
 std::vector<std::string>& ProbeEvents() {
     static std::vector<std::string> events;
     return events;
 }
 
-CURVED_REGISTER_COMPONENT(CallbackProbe)
-
 void CallbackProbe::Note(const char* callback) { ProbeEvents().push_back(gameObject()->name + "." + callback); }
 
 void PriceTag::Bind(RecordBinder<PriceTag>& b) {
     b.Field("label", &PriceTag::label).Field("price", &PriceTag::price).Field("marker", &PriceTag::marker);
 }
-
-CURVED_REGISTER_COMPONENT(FieldHolder)
 
 void FieldHolder::Bind(TypeBinder<FieldHolder>& b) {
     b.Field("count", &FieldHolder::count)

@@ -14,6 +14,9 @@ template <class T>
 class TypeBinder;
 }
 
+// Registers the probes below; each fixture calls it.
+void RegisterProbes();
+
 // Every callback of every probe, in order, as "<object>.<callback>".
 std::vector<std::string>& ProbeEvents();
 

@@ -12,7 +12,10 @@
 // A running engine with an empty active scene and a cleared probe log.
 class SceneTest : public ::testing::Test {
 protected:
-    SceneTest() { ProbeEvents().clear(); }
+    SceneTest() {
+        RegisterProbes();
+        ProbeEvents().clear();
+    }
 
     // The callbacks one object's probes received, without the object name.
     static std::vector<std::string> EventsOf(const std::string& object) {

@@ -8,10 +8,10 @@
 #include "platform/input/InputScript.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/TypeBinder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/UIScript.h"
+#include "tests/support/TestTypes.h"
 
 using namespace platform;
 
@@ -35,7 +35,6 @@ class BindingTarget : public Behaviour {
     void SetThrottle(float value) { throttle = value; }
     void SetName(std::string value) { name = std::move(value); }
 };
-CURVED_REGISTER_COMPONENT(BindingTarget)
 
 constexpr const char* kScene = R"({"objects": [
   {"id": "menu", "name": "Menu", "components": [{"type": "BindingTarget"}]},
@@ -58,6 +57,7 @@ constexpr const char* kScene = R"({"objects": [
 class ButtonBindings : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterTestTypes<BindingTarget>();
         ASSERT_TRUE(runner.scenes().RunSceneData(nlohmann::json::parse(kScene), "buttons"));
         runner.Step();
         target = GameObject::Find("Menu")->GetComponent<BindingTarget>();

@@ -8,9 +8,9 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/scene/TypeBinder.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/Text.h"
+#include "tests/support/TestTypes.h"
 
 using namespace platform;
 
@@ -39,9 +39,9 @@ class GuiProbe : public Behaviour {
         boxVertices = list->VtxBuffer.Size - beforeBox;
     }
 };
-CURVED_REGISTER_COMPONENT(GuiProbe)
 
 TEST(OverlayDrawing, LabelGrowsWithItsStylesFontSizeAndBoxIsOneQuad) {
+    RegisterTestTypes<GuiProbe>();
     HeadlessRunner runner;
     runner.engine().GetOrAddSystem<RenderSystem>();
     auto* probe = GameObject::Create("Probe")->AddComponent<GuiProbe>();
@@ -56,6 +56,7 @@ TEST(OverlayDrawing, LabelGrowsWithItsStylesFontSizeAndBoxIsOneQuad) {
 }
 
 TEST(OverlayDrawing, RetainedUiDrawsActiveGraphicsBeforeOnGui) {
+    RegisterTestTypes<GuiProbe>();
     HeadlessRunner runner;
     runner.engine().GetOrAddSystem<RenderSystem>();
     auto* probe = GameObject::Create("Probe")->AddComponent<GuiProbe>();

@@ -6,10 +6,10 @@
 #include "UITestScene.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/input/InputScript.h"
-#include "platform/scene/TypeBinder.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/UIScript.h"
 #include "platform/ui/UISystem.h"
+#include "tests/support/TestTypes.h"
 
 using namespace platform;
 
@@ -33,11 +33,13 @@ class PointerRecorder : public Behaviour, public IPointerDownHandler, public IPo
     void OnDrag(const PointerEventData& d) override { Record("drag", d); }
     void OnEndDrag(const PointerEventData& d) override { Record("enddrag", d); }
 };
-CURVED_REGISTER_COMPONENT(PointerRecorder)
 
 class PointerRouting : public ::testing::Test {
 protected:
-    void SetUp() override { PointerRecorder::log().clear(); }
+    void SetUp() override {
+        RegisterTestTypes<PointerRecorder>();
+        PointerRecorder::log().clear();
+    }
     std::vector<std::string>& log() { return PointerRecorder::log(); }
     HeadlessRunner runner;
 };

@@ -1,0 +1,50 @@
+#include "game/GameTypes.h"
+
+#include "game/flow/LevelMarker.h"
+#include "game/flow/Load_Levels.h"
+#include "game/flow/SceneLoading.h"
+#include "game/flow/TwoStageLoader.h"
+#include "game/flow/level_selection.h"
+#include "game/race/CarExample.h"
+#include "game/race/CurveController.h"
+#include "game/race/Move_Car.h"
+#include "game/race/Skidmarks.h"
+#include "game/race/SteeringWheel.h"
+#include "game/race/SteeringWheelRotateBack.h"
+#include "game/race/VehicleControl.h"
+#include "game/race/VehicleDamage.h"
+#include "game/race/WheelSkidmarks.h"
+#include "game/race/cullFixer.h"
+#include "platform/scene/TypeBinder.h"
+
+void RegisterGameTypes(platform::TypeRegistry& registry) {
+    using platform::RegisterComponent;
+    RegisterComponent<LevelMarker>(registry);
+    RegisterComponent<level_1>(registry);
+    RegisterComponent<level_2>(registry);
+    RegisterComponent<level_3>(registry);
+    RegisterComponent<level_4>(registry);
+    RegisterComponent<level_5>(registry);
+    RegisterComponent<level_6>(registry);
+    RegisterComponent<level_7>(registry);
+    RegisterComponent<level_8>(registry);
+    RegisterComponent<level_9>(registry);
+    RegisterComponent<level_10>(registry);
+    RegisterComponent<level_11>(registry);
+    RegisterComponent<level_12>(registry);
+    RegisterComponent<Load_Levels>(registry);
+    RegisterComponent<SceneLoading>(registry);
+    RegisterComponent<TwoStageLoader>(registry);
+    RegisterComponent<level_selection>(registry);
+
+    RegisterComponent<CarExample>(registry);
+    RegisterComponent<CurveController>(registry);
+    RegisterComponent<Move_Car>(registry);
+    RegisterComponent<Skidmarks>(registry);
+    RegisterComponent<SteeringWheel>(registry);
+    RegisterComponent<SteeringWheelRotateBack>(registry);
+    RegisterComponent<VehicleControl>(registry);
+    RegisterComponent<VehicleDamage>(registry);
+    RegisterComponent<WheelSkidmarks>(registry);
+    RegisterComponent<cullFixer>(registry);
+}
