@@ -24,15 +24,16 @@ public:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine_.Frame(frameSeconds_);
     }
-    /// Runs whole frames until at least `seconds` of game time have passed.
+    /// Runs whole frames until at least `seconds` have passed (real frame time, so a paused
+    /// game still ends the run).
     void RunFor(float seconds) {
-        const double end = engine_.clock().time + seconds - 1e-6;
-        while (engine_.clock().time < end) engine_.Frame(frameSeconds_);
+        const double end = engine_.clock().unscaledTime + seconds - 1e-6;
+        while (engine_.clock().unscaledTime < end) engine_.Frame(frameSeconds_);
     }
     /// Runs frames until `condition` holds (checked after each frame) or `maxSeconds` pass.
     bool RunUntil(const std::function<bool()>& condition, float maxSeconds) {
-        const double end = engine_.clock().time + maxSeconds;
-        while (engine_.clock().time < end) {
+        const double end = engine_.clock().unscaledTime + maxSeconds;
+        while (engine_.clock().unscaledTime < end) {
             engine_.Frame(frameSeconds_);
             if (condition()) return true;
         }

@@ -114,11 +114,15 @@ void Engine::RunFixedSteps(float deltaTime) {
     }
 }
 
-void Engine::Frame(float deltaTime) {
+void Engine::Frame(float realDeltaTime) {
     ++clock_.frameCount;
+    clock_.unscaledFrameDelta = realDeltaTime;
+    clock_.unscaledTime += realDeltaTime;
+    // Game time, physics and timed waits follow the time scale; input and the UI run on real time.
+    const float deltaTime = realDeltaTime * clock_.timeScale;
     clock_.frameDelta = deltaTime;
     clock_.time += deltaTime;
-    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(deltaTime); });
+    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(realDeltaTime); });
     StartNewBehaviours();
     if (options_.playing) RunFixedSteps(deltaTime);
     StartNewBehaviours();

@@ -14,6 +14,9 @@ float Time::time() {
     const Clock& clock = Engine::Current().clock();
     return static_cast<float>(clock.inFixedStep ? clock.fixedTime : clock.time);
 }
+float Time::unscaledDeltaTime() { return Engine::Current().clock().unscaledFrameDelta; }
+float Time::timeScale() { return Engine::Current().clock().timeScale; }
+void Time::SetTimeScale(float scale) { Engine::Current().clock().timeScale = scale > 0.0f ? scale : 0.0f; }
 float Time::timeSinceLevelLoad() {
     const Clock& clock = Engine::Current().clock();
     return static_cast<float>(clock.time - clock.levelLoadTime);

@@ -54,6 +54,11 @@ ImDrawList* drawList() { return ImGui::GetForegroundDrawList(); }
 
 ImFont* font() { return ImGui::GetFont(); }
 
+ImFont* boldFont() {
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    return atlas.Fonts.Size > 1 ? atlas.Fonts[1] : ImGui::GetFont();
+}
+
 float fontPixelSize() { return ImGui::GetFontSize(); }
 
 float ToImGuiY(float bottomUpY) { return static_cast<float>(Screen::height()) - bottomUpY; }

@@ -34,6 +34,8 @@ ImDrawList* drawList();
 /// The UI font (DejaVuSans) and its size in pixels; only valid `inFrame()`.
 ImFont* font();
 float fontPixelSize();
+/// The bold UI font (DejaVuSans-Bold), or the regular one when it is missing; only valid `inFrame()`.
+ImFont* boldFont();
 /// Pixels from the bottom edge to ImGui's pixels from the top edge, and back.
 float ToImGuiY(float bottomUpY);
 

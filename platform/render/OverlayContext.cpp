@@ -10,6 +10,9 @@ namespace platform {
 namespace {
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kFontPixels = 22.0f;
+// Titles and numbers: rasterised large so big HUD digits stay sharp when scaled down.
+constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr float kBoldFontPixels = 48.0f;
 }  // namespace
 
 OverlayContext::OverlayContext() : context_(ImGui::CreateContext()), font_(nullptr) {
@@ -23,6 +26,8 @@ OverlayContext::OverlayContext() : context_(ImGui::CreateContext()), font_(nullp
         LogWarning(std::string("UI font missing (") + kFontPath + "); using ImGui's built-in font");
     }
     if (!font_) font_ = io.Fonts->AddFontDefault();
+    // Added second, so the regular font stays ImGui's default; without the file bold text uses it.
+    if (std::filesystem::exists(kBoldFontPath)) io.Fonts->AddFontFromFileTTF(kBoldFontPath, kBoldFontPixels);
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;

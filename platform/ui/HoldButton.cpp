@@ -16,4 +16,13 @@ void HoldButton::OnPointerUp(const PointerEventData&) {
     if (--heldPointers_ == 0) InvokeAll(onReleased);
 }
 
+void HoldButton::OnDisable() {
+    if (heldPointers_ == 0) return;
+    heldPointers_ = 0;
+    // Skips targets already gone: a scene being torn down disables its objects in any order.
+    for (const MethodBinding& binding : onReleased) {
+        if (binding.target) binding.Invoke();
+    }
+}
+
 }  // namespace platform

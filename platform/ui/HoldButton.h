@@ -26,6 +26,8 @@ class HoldButton final : public Behaviour, public IPointerDownHandler, public IP
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
+    /// A control hidden while held lets go: nothing else would ever release it.
+    void OnDisable() override;
 
 private:
     int heldPointers_ = 0;

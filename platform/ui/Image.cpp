@@ -14,6 +14,12 @@ void Image::Draw(ImDrawList& list) const {
         OverlayDrawing::FillDisc(list, corners, color);
     } else if (sprite == "steering_wheel") {
         OverlayDrawing::SteeringWheelShape(list, corners, color);
+    } else if (sprite == "rounded") {
+        OverlayDrawing::FillRounded(list, corners, color);
+    } else if (sprite == "triangle") {
+        OverlayDrawing::FillTriangle(list, corners, color);
+    } else if (sprite == "tachometer") {
+        OverlayDrawing::TachometerDial(list, corners, color);
     } else {
         OverlayDrawing::FillQuad(list, corners, color);
     }

@@ -20,6 +20,14 @@ void FillQuad(ImDrawList& list, const std::array<Vector2, 4>& corners, Color col
 void FillDisc(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color);
 /// A steering wheel inscribed in the quad: rim, hub and three spokes that turn with the quad.
 void SteeringWheelShape(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color);
+/// A rectangle with rounded corners filling the quad's screen bounds, with a light rim (buttons, panels).
+void FillRounded(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color);
+/// A triangle with its base on the quad's bottom edge and its tip at the middle of the top edge.
+void FillTriangle(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color);
+/// A tachometer dial inscribed in the quad: a disc in `color`, a scale of ticks over the needle's
+/// sweep (straight up turned by 175 degrees at 0 rpm, to 90 degrees clockwise of up at 5300 rpm)
+/// with a red band from 4500 rpm, and the thousands written inside.
+void TachometerDial(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color);
 
 }  // namespace OverlayDrawing
 

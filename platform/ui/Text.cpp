@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cfloat>
 
 #include "platform/render/Overlay.h"
@@ -11,11 +12,15 @@
 namespace platform {
 
 void Text::Bind(TypeBinder<Text>& b) {
-    b.Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("alignment", &Text::alignment);
+    b.Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("alignment", &Text::alignment)
+        .Field("bold", &Text::bold)
+        .Field("outlineColor", &Text::outlineColor);
 }
 
 void Text::Draw(ImDrawList& list) const {
-    ImFont* font = Overlay::font();
+    ImFont* font = bold ? Overlay::boldFont() : Overlay::font();
     if (!font || text.empty()) return;
     const UIRect& area = *rect();
     const Vector3 scale = transform()->lossyScale();
@@ -28,7 +33,18 @@ void Text::Draw(ImDrawList& list) const {
     if (alignment == TextAlignment::Left) left = center.x - halfWidth;
     if (alignment == TextAlignment::Right) left = center.x + halfWidth - extent.x;
     const float top = center.y + extent.y * 0.5f;
-    list.AddText(font, pixels, OverlayDrawing::ToImGui({left, top}), OverlayDrawing::ToImColor(color), text.c_str());
+    const ImVec2 at = OverlayDrawing::ToImGui({left, top});
+    if (outlineColor.a > 0.0f) {
+        // Eight offset copies under the text make an even rim about a twelfth of the glyph height.
+        const float rim = std::max(1.0f, pixels / 12.0f);
+        const ImU32 dark = OverlayDrawing::ToImColor(outlineColor);
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (dx != 0 || dy != 0) list.AddText(font, pixels, {at.x + rim * dx, at.y + rim * dy}, dark, text.c_str());
+            }
+        }
+    }
+    list.AddText(font, pixels, at, OverlayDrawing::ToImColor(color), text.c_str());
 }
 
 }  // namespace platform

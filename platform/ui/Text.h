@@ -26,6 +26,11 @@ class Text final : public Graphic {
     std::string text;
     int fontSize = 14;
     TextAlignment alignment = TextAlignment::Center;
+    /// DejaVu Sans Bold instead of Regular.
+    bool bold = false;
+    /// A dark rim drawn around the glyphs, so light text stays readable over the 3D world
+    /// (transparent: none).
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
 
     void Draw(ImDrawList& list) const override;
 };

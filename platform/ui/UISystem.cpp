@@ -83,14 +83,23 @@ GameObject* UISystem::Raycast(Vector2 screenPoint) {
     return nullptr;
 }
 
-void UISystem::BeginFrame(float) {
+void UISystem::PlaceAnchored() {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return;
     for (UIRect* area : engine->activeScene().FindObjectsOfType<UIRect>()) {
         area->ApplyAnchor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     }
+}
+
+void UISystem::BeginFrame(float) {
+    if (!Engine::TryCurrent()) return;
+    PlaceAnchored();
     for (int i = 0; i < Input::touchCount(); ++i) Route(Input::GetTouch(i));
 }
+
+// Again at the end of the frame: a panel opened during the frame is in place before anything
+// (a drawing, a test looking for its buttons) sees it.
+void UISystem::EndFrame() { PlaceAnchored(); }
 
 void UISystem::Route(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
@@ -131,8 +140,9 @@ void UISystem::Route(const Touch& touch) {
 
 void UISystem::SceneWillUnload(Scene&) { pointers_.clear(); }
 
-void UISystem::Draw() const {
+void UISystem::Draw() {
     if (!Overlay::inFrame()) return;
+    PlaceAnchored();
     ImDrawList* list = Overlay::drawList();
     if (!list) return;
     for (const Graphic* graphic : GraphicsInDrawOrder()) graphic->Draw(*list);

@@ -35,6 +35,7 @@ public:
     static GameObject* Raycast(Vector2 screenPoint);
 
     void BeginFrame(float deltaTime) override;
+    void EndFrame() override;
     void SceneWillUnload(Scene& scene) override;
 
 private:
@@ -48,8 +49,10 @@ private:
         bool dragging = false;
     };
 
+    /// Moves every active anchored rectangle to its place on the current screen.
+    void PlaceAnchored();
     void Route(const Touch& touch);
-    void Draw() const;
+    void Draw();
 
     std::map<int, Pointer> pointers_;
     int overlayPass_ = -1;

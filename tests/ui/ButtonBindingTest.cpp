@@ -112,6 +112,22 @@ TEST_F(ButtonBindings, HoldButtonReleasesWithTheLastFingerAndOnCancel) {
     EXPECT_EQ(target->throttle, 0.0f);
 }
 
+TEST_F(ButtonBindings, HoldButtonHiddenWhileHeldLetsGoOnce) {
+    GameObject* pedal = GameObject::Find("GasPedal");
+    InputScript::BeginTouch(0, {1100, 100});
+    runner.Step();
+    ASSERT_EQ(target->throttle, 1.0f);
+    pedal->SetActive(false);  // a panel closes over the pedals
+    EXPECT_EQ(target->throttle, 0.0f);
+    target->throttle = -1.0f;
+    InputScript::EndTouch(0);
+    runner.Step();
+    pedal->SetActive(true);
+    runner.Step();
+    EXPECT_EQ(target->throttle, -1.0f) << "released once, not again";
+    EXPECT_EQ(pedal->GetComponent<HoldButton>()->heldPointers(), 0);
+}
+
 TEST_F(ButtonBindings, AMissingMethodIsLoggedAndCallsNothing) {
     LogCapture capture;
     UIScript::Click("BrokenButton");

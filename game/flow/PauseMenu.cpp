@@ -1,0 +1,67 @@
+#include "game/flow/PauseMenu.h"
+
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/scene/TypeBinder.h"
+
+using namespace platform;
+
+CURVED_REGISTER_COMPONENT(PauseMenu)
+
+void PauseMenu::Bind(TypeBinder<PauseMenu>& b) {
+    b.Field("pausePanel", &PauseMenu::pausePanel)
+        .Field("pauseButton", &PauseMenu::pauseButton)
+        .Method("Pause", &PauseMenu::Pause)
+        .Method("Resume", &PauseMenu::Resume)
+        .Method("Restart", &PauseMenu::Restart)
+        .Method("Home", &PauseMenu::Home);
+}
+
+void PauseMenu::Start() { ShowPaused(false); }
+
+void PauseMenu::Update() {
+    SceneLoading::Update();
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    if (paused_) {
+        Home();
+    } else {
+        Pause();
+    }
+}
+
+// Game time is the engine's, not the scene's: a scene replaced while paused must not leave the
+// next one frozen (the R key reloads at once, whatever the menu shows).
+void PauseMenu::OnDestroy() {
+    if (paused_) Time::SetTimeScale(1.0f);
+}
+
+void PauseMenu::Pause() {
+    if (paused_ || leaving_) return;
+    Time::SetTimeScale(0.0f);
+    ShowPaused(true);
+}
+
+void PauseMenu::Resume() {
+    if (!paused_) return;
+    Time::SetTimeScale(1.0f);
+    ShowPaused(false);
+}
+
+void PauseMenu::Restart() { Leave(LoadTarget::Restart); }
+
+void PauseMenu::Home() { Leave(LoadTarget::Home); }
+
+void PauseMenu::ShowPaused(bool paused) {
+    paused_ = paused;
+    if (pausePanel) pausePanel->SetActive(paused);
+    if (pauseButton) pauseButton->SetActive(!paused);
+}
+
+// The loader's waits run on game time, so time runs again behind the loading screen.
+void PauseMenu::Leave(LoadTarget target) {
+    if (leaving_) return;
+    leaving_ = true;
+    Resume();
+    if (pauseButton) pauseButton->SetActive(false);
+    StartCoroutine(FirstStage(0.0f, target));
+}

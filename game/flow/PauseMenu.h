@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/flow/TwoStageLoader.h"
+
+/// The in-race pause: the pause button or Esc (the phone's back action) stops game time and the
+/// physics and opens the pause panel; from there resume, restart or go home. Esc on the open
+/// panel goes home, one screen back.
+class PauseMenu : public TwoStageLoader {
+    CURVED_COMPONENT(PauseMenu, TwoStageLoader)
+
+public:
+    static void Bind(platform::TypeBinder<PauseMenu>& b);
+
+    /// Shown while paused.
+    platform::Ref<platform::GameObject> pausePanel;
+    /// The on-screen pause button; hidden while the panel is open.
+    platform::Ref<platform::GameObject> pauseButton;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Pause();
+    void Resume();
+    /// Reloads the level behind the loading screen.
+    void Restart();
+    /// Loads the home scene behind the loading screen.
+    void Home();
+
+    bool paused() const { return paused_; }
+
+private:
+    void ShowPaused(bool paused);
+    void Leave(LoadTarget target);
+
+    bool paused_ = false;
+    bool leaving_ = false;
+};

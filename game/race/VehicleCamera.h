@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "game/race/CarUIClass.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
+
+namespace platform {
+template <class T>
+class TypeBinder;
+class GameObject;
+class Rigidbody;
+}  // namespace platform
+
+class VehicleControl;
+
+/// The level's camera: creates the player's chosen car at the start point, follows it with a
+/// smoothed chase view (pulled in when a wall blocks the view) or one of the car's fixed mounts,
+/// refreshes the driving HUD, and carries the operations the on-screen driving buttons call.
+class VehicleCamera : public platform::Behaviour {
+    CURVED_COMPONENT(VehicleCamera, platform::Behaviour)
+
+public:
+    static void Bind(platform::TypeBinder<VehicleCamera>& b);
+
+    /// Seconds after an accepted reset during which further resets are ignored.
+    static constexpr float kResetCoolDown = 2.0f;
+    /// The upward push of a reset, newtons for one physics step.
+    static constexpr float kResetLift = 500000.0f;
+
+    platform::Ref<platform::GameObject> Race_info_Panel;
+    platform::Ref<platform::GameObject> StartPoint;
+    std::vector<platform::Ref<platform::GameObject>> Car_prefab;
+    platform::Ref<platform::GameObject> target;
+    float smooth = 0.3f;
+    float distance = 5.0f;
+    float height = 1.0f;
+    float Angle = 20.0f;
+    std::vector<platform::Ref<platform::GameObject>> cameraSwitchView;
+    int lineOfSightMask = 0;
+    CarUIClass CarUI;
+    int Switch = 0;
+
+    void Start() override;
+    void Update() override;
+
+    void CarAccelForward(float amount);
+    void CarAccelBack(float amount);
+    void CarSteer(float amount);
+    void CarHandBrake(bool HBrakeing);
+    void CarShift(bool Shifting);
+    void RestCar();
+    void CameraSwitch();
+    void PoliceLightSwitch() {}
+    void Show_Race_Info_Panel();
+    void Hide_Race_Info_Panel_okbtn();
+
+    /// Refreshes the tachometer needle, gear label, speed label and shift-boost bar.
+    void ShowCarUI();
+
+    float resetCoolDown() const { return restTime; }
+    float needleAngle() const { return thisAngle; }
+    VehicleControl* vehicle() const { return carScript.get(); }
+
+private:
+    void FollowMount(const platform::GameObject& mount, float dt);
+    void FollowChase(float dt);
+    /// How far behind `lookPoint` along `direction` the chase camera can sit with a clear view.
+    float AdjustLineOfSight(platform::Vector3 lookPoint, platform::Vector3 direction) const;
+
+    float yVelocity = 0.0f;
+    float xVelocity = 0.0f;
+    int gearst = 0;
+    float thisAngle = -150.0f;
+    float restTime = 0.0f;
+    platform::Ref<platform::Rigidbody> myRigidbody;
+    platform::Ref<VehicleControl> carScript;
+};

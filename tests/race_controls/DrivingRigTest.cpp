@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/flow/PauseMenu.h"
+#include "game/race/SteeringWheel.h"
+#include "game/race/VehicleCamera.h"
+#include "game/race/VehicleControl.h"
+#include "platform/app/HeadlessRunner.h"
+#include "platform/display/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/input/InputScript.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HoldButton.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PressFeedback.h"
+#include "platform/ui/UIRect.h"
+
+using namespace platform;
+
+namespace {
+
+/// The test track as shipped, with its driving rig, played through pointer events on the rig's
+/// own buttons (one physics step per frame).
+class DrivingRig : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerPrefs::Use(PreferenceStore::OpenInMemory());
+        SteeringWheel::axis = 0.0f;
+        ASSERT_TRUE(runner.scenes().LoadBuildList());
+        ASSERT_TRUE(runner.scenes().LoadSceneImmediately("Test Track"));
+        runner.Step();
+        camera = runner.scene().FindObjectOfType<VehicleCamera>();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_NE(camera->vehicle(), nullptr);
+        car = camera->vehicle();
+    }
+    void TearDown() override {
+        Time::SetTimeScale(1.0f);
+        PlayerPrefs::Use(nullptr);
+    }
+
+    static Vector2 CenterOf(const std::string& name) {
+        GameObject* object = GameObject::Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return object ? object->GetComponent<UIRect>()->ScreenCenter() : Vector2{};
+    }
+    void Tap(const std::string& name, int finger = 9) {
+        InputScript::BeginTouch(finger, CenterOf(name));
+        runner.Step();
+        InputScript::EndTouch(finger);
+        runner.Step();
+    }
+
+    HeadlessRunner runner{{}, 0.02f};
+    VehicleCamera* camera = nullptr;
+    VehicleControl* car = nullptr;
+};
+
+TEST_F(DrivingRig, TwoFingersHoldTwoPedalsAndEachLetsGoOnItsOwn) {
+    InputScript::BeginTouch(1, CenterOf("Throttle"));
+    InputScript::BeginTouch(2, CenterOf("Hand Brake"));
+    runner.Step();
+    EXPECT_EQ(car->accelFwd, 1.0f);
+    EXPECT_TRUE(car->brake);
+    InputScript::BeginTouch(3, CenterOf("Boost"));
+    runner.Step(5);
+    EXPECT_TRUE(car->shift);
+    EXPECT_EQ(car->accelFwd, 1.0f) << "held, not tapped";
+
+    InputScript::EndTouch(2);
+    runner.Step();
+    EXPECT_FALSE(car->brake);
+    EXPECT_EQ(car->accelFwd, 1.0f);
+    EXPECT_TRUE(car->shift);
+    runner.RunFor(2.0f);
+    EXPECT_GT(car->speed, 20.0f) << "the held throttle drives the car";
+
+    InputScript::EndTouch(1);
+    InputScript::EndTouch(3);
+    runner.Step();
+    EXPECT_EQ(car->accelFwd, 0.0f);
+    EXPECT_FALSE(car->shift);
+
+    InputScript::BeginTouch(4, CenterOf("Brake"));
+    runner.Step();
+    EXPECT_EQ(car->accelBack, -1.0f);
+    InputScript::EndTouch(4);
+    runner.Step();
+    EXPECT_EQ(car->accelBack, 0.0f);
+}
+
+TEST_F(DrivingRig, AFingerThatSlidesOffAPedalStillReleasesIt) {
+    InputScript::BeginTouch(1, CenterOf("Throttle"));
+    runner.Step();
+    InputScript::MoveTouch(1, {640.0f, 400.0f});
+    runner.Step();
+    EXPECT_EQ(car->accelFwd, 1.0f);
+    InputScript::EndTouch(1);
+    runner.Step();
+    EXPECT_EQ(car->accelFwd, 0.0f);
+}
+
+TEST_F(DrivingRig, HeldButtonsShowThatTheyArePressed) {
+    Image& pedal = *GameObject::Find("Throttle")->GetComponent<Image>();
+    const Color released = pedal.color;
+    InputScript::BeginTouch(1, CenterOf("Throttle"));
+    runner.Step();
+    EXPECT_TRUE(GameObject::Find("Throttle")->GetComponent<PressFeedback>()->pressed());
+    EXPECT_LT(pedal.color.g, released.g) << "darker while held";
+    InputScript::EndTouch(1);
+    runner.Step();
+    EXPECT_EQ(pedal.color, released);
+}
+
+TEST_F(DrivingRig, DraggingTheWheelSteersAndItsSpinBackCentresTheSteering) {
+    const Vector2 center = CenterOf("Steering Wheel");
+    InputScript::BeginTouch(1, {center.x, center.y + 90.0f});
+    runner.Step();
+    // A quarter turn clockwise, through the right-hand side of the rim.
+    for (int i = 1; i <= 9; ++i) {
+        const float radians = static_cast<float>(i) * 10.0f * 3.14159265f / 180.0f;
+        InputScript::MoveTouch(1, {center.x + 90.0f * std::sin(radians), center.y + 90.0f * std::cos(radians)});
+        runner.Step();
+    }
+    EXPECT_GT(car->steerAmount, 0.5f) << "turned right";
+    EXPECT_LE(car->steerAmount, 1.0f);
+    InputScript::EndTouch(1);
+    runner.RunFor(1.0f);
+    EXPECT_EQ(car->steerAmount, 0.0f) << "the wheel spun back and took the steering with it";
+}
+
+TEST_F(DrivingRig, KeyboardDrivesThroughTheSameOperations) {
+    InputScript::PressKey(KeyCode::W);
+    InputScript::PressKey(KeyCode::LeftArrow);
+    runner.Step();
+    EXPECT_EQ(car->accelFwd, 1.0f);
+    EXPECT_EQ(car->steerAmount, -1.0f);
+    InputScript::PressKey(KeyCode::Space);
+    InputScript::PressKey(KeyCode::RightShift);
+    runner.Step();
+    EXPECT_TRUE(car->brake);
+    EXPECT_TRUE(car->shift);
+    InputScript::ReleaseKey(KeyCode::W);
+    InputScript::ReleaseKey(KeyCode::LeftArrow);
+    InputScript::ReleaseKey(KeyCode::Space);
+    InputScript::ReleaseKey(KeyCode::RightShift);
+    InputScript::PressKey(KeyCode::DownArrow);
+    runner.Step();
+    EXPECT_EQ(car->accelFwd, 0.0f);
+    EXPECT_EQ(car->accelBack, -1.0f);
+    EXPECT_EQ(car->steerAmount, 0.0f);
+    EXPECT_FALSE(car->brake);
+    EXPECT_FALSE(car->shift);
+    InputScript::ReleaseKey(KeyCode::DownArrow);
+    runner.Step();
+
+    // A key left alone does not take back a pedal the player holds on screen.
+    InputScript::BeginTouch(1, CenterOf("Throttle"));
+    runner.Step(3);
+    EXPECT_EQ(car->accelFwd, 1.0f);
+    InputScript::EndTouch(1);
+
+    InputScript::PressKey(KeyCode::G);
+    runner.Step();
+    // The key is read before this frame's count-down.
+    EXPECT_FLOAT_EQ(camera->resetCoolDown(), VehicleCamera::kResetCoolDown - 0.02f) << "G resets the car";
+    InputScript::ReleaseKey(KeyCode::G);
+    InputScript::PressKey(KeyCode::C);
+    runner.Step();
+    EXPECT_EQ(camera->Switch, 1);
+}
+
+TEST_F(DrivingRig, ViewAndResetButtonsCallTheCamera) {
+    Tap("Camera");
+    EXPECT_EQ(camera->Switch, 1);
+    Tap("Camera");
+    Tap("Camera");
+    EXPECT_EQ(camera->Switch, 0);
+    Tap("Reset");
+    EXPECT_GT(camera->resetCoolDown(), 1.9f);
+}
+
+TEST_F(DrivingRig, PauseStopsTimeAndPhysicsUntilResumed) {
+    InputScript::BeginTouch(1, CenterOf("Throttle"));
+    runner.RunFor(1.5f);
+    ASSERT_GT(car->speed, 5.0f);
+    Tap("Pause", 2);
+    auto* menu = runner.scene().FindObjectOfType<PauseMenu>();
+    ASSERT_TRUE(menu->paused());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(GameObject::Find("Pause"), nullptr) << "the pause button hides behind its panel";
+    const Vector3 frozen = car->transform()->position();
+    const int64_t steps = runner.engine().clock().fixedStepCount;
+    const double gameTime = runner.engine().clock().time;
+    runner.RunFor(2.0f);
+    EXPECT_EQ(car->transform()->position(), frozen);
+    EXPECT_EQ(runner.engine().clock().fixedStepCount, steps);
+    EXPECT_EQ(runner.engine().clock().time, gameTime);
+
+    Tap("Resume", 2);
+    EXPECT_FALSE(menu->paused());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    runner.RunFor(0.5f);
+    EXPECT_GT(Vector3::Distance(car->transform()->position(), frozen), 1.0f) << "drives on";
+    EXPECT_NE(GameObject::Find("Pause"), nullptr);
+    InputScript::EndTouch(1);
+}
+
+TEST_F(DrivingRig, EscPausesAndEscOnThePauseMenuGoesHome) {
+    InputScript::PressKey(KeyCode::Escape);
+    runner.Step();
+    InputScript::ReleaseKey(KeyCode::Escape);
+    runner.Step();
+    ASSERT_TRUE(runner.scene().FindObjectOfType<PauseMenu>()->paused());
+    InputScript::PressKey(KeyCode::Escape);
+    runner.Step();
+    InputScript::ReleaseKey(KeyCode::Escape);
+    EXPECT_TRUE(runner.RunUntil([&] { return runner.scene().buildIndex() == 0; }, 5.0f));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(DrivingRig, RestartAndHomeFromThePauseMenuLoadBehindTheLoadingScreen) {
+    const int trackIndex = runner.scene().buildIndex();
+    struct Case {
+        std::string button;
+        int expectedScene;
+    };
+    const Case cases[] = {{"Restart", trackIndex}, {"Home", 0}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(runner.scenes().LoadSceneImmediately(trackIndex));
+        runner.Step();
+        Tap("Pause");
+        ASSERT_NE(GameObject::Find(c.button), nullptr);
+        Tap(c.button);
+        runner.Step();
+        EXPECT_NE(GameObject::Find("Loading Screen"), nullptr) << c.button;
+        const Scene* before = &runner.scene();
+        EXPECT_TRUE(runner.RunUntil([&] { return &runner.scene() != before; }, 5.0f)) << c.button;
+        EXPECT_EQ(runner.scene().buildIndex(), c.expectedScene) << c.button;
+        EXPECT_EQ(Time::timeScale(), 1.0f) << c.button;
+    }
+}
+
+TEST_F(DrivingRig, ReloadingWhilePausedDoesNotFreezeTheNextScene) {
+    Tap("Pause");
+    ASSERT_EQ(Time::timeScale(), 0.0f);
+    InputScript::PressKey(KeyCode::R);
+    runner.Step(2);
+    InputScript::ReleaseKey(KeyCode::R);
+    runner.Step();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(runner.scene().FindObjectOfType<PauseMenu>()->paused());
+}
+
+TEST_F(DrivingRig, LevelStartRecordsTheSceneAsTheCurrentLevel) {
+    EXPECT_EQ(PlayerPrefs::GetInt("Current_Level_number"), runner.scene().buildIndex());
+}
+
+/// Every control of the rig: big enough for a thumb and clear of every other control.
+TEST_F(DrivingRig, ControlsAreAtLeast88PixelsAndDoNotOverlap) {
+    std::vector<GameObject*> controls;
+    for (HoldButton* b : runner.scene().FindObjectsOfType<HoldButton>()) controls.push_back(b->gameObject());
+    for (Button* b : runner.scene().FindObjectsOfType<Button>()) controls.push_back(b->gameObject());
+    controls.push_back(GameObject::Find("Steering Wheel"));
+    ASSERT_GE(controls.size(), 9u);
+    struct Box {
+        std::string name;
+        float left, bottom, right, top;
+    };
+    std::vector<Box> boxes;
+    for (GameObject* control : controls) {
+        const auto corners = control->GetComponent<UIRect>()->ScreenCorners();
+        Box box{control->name, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+        EXPECT_GE(box.right - box.left, 88.0f) << box.name;
+        EXPECT_GE(box.top - box.bottom, 88.0f) << box.name;
+        EXPECT_GE(box.left, 0.0f) << box.name;
+        EXPECT_GE(box.bottom, 0.0f) << box.name;
+        EXPECT_LE(box.right, static_cast<float>(Screen::width())) << box.name;
+        EXPECT_LE(box.top, static_cast<float>(Screen::height())) << box.name;
+        for (const Box& other : boxes) {
+            const bool apart = box.right <= other.left || other.right <= box.left || box.top <= other.bottom || other.top <= box.bottom;
+            EXPECT_TRUE(apart) << box.name << " overlaps " << other.name;
+        }
+        boxes.push_back(box);
+    }
+}
+
+}  // namespace
