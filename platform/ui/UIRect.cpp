@@ -6,7 +6,11 @@
 namespace platform {
 
 void UIRect::Bind(TypeBinder<UIRect>& b) {
-    b.Field("size", &UIRect::size).Field("pivot", &UIRect::pivot).Field("anchor", &UIRect::anchor).Field("anchoredPosition", &UIRect::anchoredPosition);
+    b.Field("size", &UIRect::size)
+        .Field("pivot", &UIRect::pivot)
+        .Field("anchor", &UIRect::anchor)
+        .Field("anchoredPosition", &UIRect::anchoredPosition)
+        .Field("portraitOffset", &UIRect::portraitOffset);
 }
 
 namespace {
@@ -33,7 +37,10 @@ Vector2 AnchorFraction(UIAnchor anchor) {
 void UIRect::ApplyAnchor(float screenWidth, float screenHeight) {
     if (anchor == UIAnchor::None) return;
     const Vector2 fraction = AnchorFraction(anchor);
-    const Vector2 point{fraction.x * screenWidth + anchoredPosition.x, fraction.y * screenHeight + anchoredPosition.y};
+    const Vector2 offset = screenHeight > screenWidth ? anchoredPosition + portraitOffset : anchoredPosition;
+    const Transform* parent = transform()->parent();
+    const Vector3 units = parent ? parent->lossyScale() : Vector3::one();
+    const Vector2 point{fraction.x * screenWidth + offset.x * units.x, fraction.y * screenHeight + offset.y * units.y};
     const Vector3 current = transform()->position();
     transform()->SetPosition({point.x, point.y, current.z});
 }

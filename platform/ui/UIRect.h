@@ -34,8 +34,12 @@ class UIRect final : public Component {
     /// plus `anchoredPosition`; with None its position is left alone.
     UIAnchor anchor = UIAnchor::None;
     Vector2 anchoredPosition;
+    /// Added to `anchoredPosition` on a screen taller than it is wide, where a landscape
+    /// layout's bottom row has no room for everything.
+    Vector2 portraitOffset;
 
-    /// Moves the object to its anchor on a screen of this size (no effect for None).
+    /// Moves the object to its anchor on a screen of this size (no effect for None). The offset
+    /// is in the parent's units: under a scaled group (a CanvasScaler) it scales with the group.
     void ApplyAnchor(float screenWidth, float screenHeight);
     /// Whether a screen point lies inside the turned and scaled rectangle (edges included).
     bool Contains(Vector2 screenPoint) const;

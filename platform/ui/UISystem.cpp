@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/UIRect.h"
@@ -86,9 +87,11 @@ GameObject* UISystem::Raycast(Vector2 screenPoint) {
 void UISystem::PlaceAnchored() {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return;
-    for (UIRect* area : engine->activeScene().FindObjectsOfType<UIRect>()) {
-        area->ApplyAnchor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    }
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    // Groups are sized first: their children's offsets are in the groups' scaled units.
+    for (CanvasScaler* group : engine->activeScene().FindObjectsOfType<CanvasScaler>()) group->Apply(width, height);
+    for (UIRect* area : engine->activeScene().FindObjectsOfType<UIRect>()) area->ApplyAnchor(width, height);
 }
 
 void UISystem::BeginFrame(float) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/flow/PauseMenu.h"
@@ -262,33 +264,44 @@ TEST_F(DrivingRig, LevelStartRecordsTheSceneAsTheCurrentLevel) {
     EXPECT_EQ(PlayerPrefs::GetInt("Current_Level_number"), runner.scene().buildIndex());
 }
 
-/// Every control of the rig: big enough for a thumb and clear of every other control.
-TEST_F(DrivingRig, ControlsAreAtLeast88PixelsAndDoNotOverlap) {
-    std::vector<GameObject*> controls;
-    for (HoldButton* b : runner.scene().FindObjectsOfType<HoldButton>()) controls.push_back(b->gameObject());
-    for (Button* b : runner.scene().FindObjectsOfType<Button>()) controls.push_back(b->gameObject());
-    controls.push_back(GameObject::Find("Steering Wheel"));
-    ASSERT_GE(controls.size(), 9u);
+/// Every control of the rig, on screens from 640×360 to 2560×1440 and in portrait: on the screen,
+/// clear of every other control and of the dial, and at least 88 pixels at 720p (scaled with the
+/// screen's shorter side elsewhere).
+TEST_F(DrivingRig, ControlsFitEveryScreenWithoutOverlapping) {
     struct Box {
         std::string name;
         float left, bottom, right, top;
     };
-    std::vector<Box> boxes;
-    for (GameObject* control : controls) {
-        const auto corners = control->GetComponent<UIRect>()->ScreenCorners();
-        Box box{control->name, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-        EXPECT_GE(box.right - box.left, 88.0f) << box.name;
-        EXPECT_GE(box.top - box.bottom, 88.0f) << box.name;
-        EXPECT_GE(box.left, 0.0f) << box.name;
-        EXPECT_GE(box.bottom, 0.0f) << box.name;
-        EXPECT_LE(box.right, static_cast<float>(Screen::width())) << box.name;
-        EXPECT_LE(box.top, static_cast<float>(Screen::height())) << box.name;
-        for (const Box& other : boxes) {
-            const bool apart = box.right <= other.left || other.right <= box.left || box.top <= other.bottom || other.top <= box.bottom;
-            EXPECT_TRUE(apart) << box.name << " overlaps " << other.name;
+    const std::pair<int, int> screens[] = {{1280, 720}, {640, 360}, {2560, 1440}, {1920, 1080}, {400, 700}, {720, 1280}};
+    for (const auto& [width, height] : screens) {
+        Screen::SetSize(width, height);
+        runner.Step();
+        std::vector<GameObject*> controls;
+        for (HoldButton* b : runner.scene().FindObjectsOfType<HoldButton>()) controls.push_back(b->gameObject());
+        for (Button* b : runner.scene().FindObjectsOfType<Button>()) controls.push_back(b->gameObject());
+        controls.push_back(GameObject::Find("Steering Wheel"));
+        controls.push_back(GameObject::Find("Tachometer"));
+        ASSERT_GE(controls.size(), 10u);
+        const float minimum = 88.0f * static_cast<float>(std::min(width, height)) / 720.0f - 0.01f;
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + " ";
+        std::vector<Box> boxes;
+        for (GameObject* control : controls) {
+            const auto corners = control->GetComponent<UIRect>()->ScreenCorners();
+            Box box{control->name, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+            EXPECT_GE(box.right - box.left, minimum) << screen << box.name;
+            EXPECT_GE(box.top - box.bottom, minimum) << screen << box.name;
+            EXPECT_GE(box.left, 0.0f) << screen << box.name;
+            EXPECT_GE(box.bottom, 0.0f) << screen << box.name;
+            EXPECT_LE(box.right, static_cast<float>(width)) << screen << box.name;
+            EXPECT_LE(box.top, static_cast<float>(height)) << screen << box.name;
+            for (const Box& other : boxes) {
+                const bool apart = box.right <= other.left || other.right <= box.left || box.top <= other.bottom || other.top <= box.bottom;
+                EXPECT_TRUE(apart) << screen << box.name << " overlaps " << other.name;
+            }
+            boxes.push_back(box);
         }
-        boxes.push_back(box);
     }
+    Screen::SetSize(1280, 720);
 }
 
 }  // namespace
