@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/HeadlessRunner.h"
-#include "platform/engine/Routine.h"
+#include "platform/scene/Routine.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
