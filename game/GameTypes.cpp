@@ -2,17 +2,22 @@
 
 #include "game/flow/LevelMarker.h"
 #include "game/flow/Load_Levels.h"
+#include "game/flow/PauseMenu.h"
 #include "game/flow/SceneLoading.h"
 #include "game/flow/TwoStageLoader.h"
 #include "game/flow/level_selection.h"
 #include "game/race/CarExample.h"
+#include "game/race/CarSwitch.h"
 #include "game/race/CurveController.h"
+#include "game/race/KeyboardDriving.h"
 #include "game/race/Move_Car.h"
 #include "game/race/Skidmarks.h"
 #include "game/race/SteeringWheel.h"
 #include "game/race/SteeringWheelRotateBack.h"
+#include "game/race/VehicleCamera.h"
 #include "game/race/VehicleControl.h"
 #include "game/race/VehicleDamage.h"
+#include "game/race/WheelSteering.h"
 #include "game/race/WheelSkidmarks.h"
 #include "game/race/cullFixer.h"
 #include "platform/scene/TypeBinder.h"
@@ -33,18 +38,23 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<level_11>(registry);
     RegisterComponent<level_12>(registry);
     RegisterComponent<Load_Levels>(registry);
+    RegisterComponent<PauseMenu>(registry);
     RegisterComponent<SceneLoading>(registry);
     RegisterComponent<TwoStageLoader>(registry);
     RegisterComponent<level_selection>(registry);
 
     RegisterComponent<CarExample>(registry);
+    RegisterComponent<CarSwitch>(registry);
     RegisterComponent<CurveController>(registry);
+    RegisterComponent<KeyboardDriving>(registry);
     RegisterComponent<Move_Car>(registry);
     RegisterComponent<Skidmarks>(registry);
     RegisterComponent<SteeringWheel>(registry);
     RegisterComponent<SteeringWheelRotateBack>(registry);
+    RegisterComponent<VehicleCamera>(registry);
     RegisterComponent<VehicleControl>(registry);
     RegisterComponent<VehicleDamage>(registry);
     RegisterComponent<WheelSkidmarks>(registry);
+    RegisterComponent<WheelSteering>(registry);
     RegisterComponent<cullFixer>(registry);
 }

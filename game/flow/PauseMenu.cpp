@@ -6,8 +6,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(PauseMenu)
-
 void PauseMenu::Bind(TypeBinder<PauseMenu>& b) {
     b.Field("pausePanel", &PauseMenu::pausePanel)
         .Field("pauseButton", &PauseMenu::pauseButton)

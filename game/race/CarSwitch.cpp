@@ -7,8 +7,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(CarSwitch)
-
 void CarSwitch::Bind(TypeBinder<CarSwitch>& b) {
     b.Field("Cars", &CarSwitch::Cars).Field("MyCamera", &CarSwitch::MyCamera).Method("CurrentCarActive", &CarSwitch::CurrentCarActive);
 }

@@ -6,8 +6,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(KeyboardDriving)
-
 void KeyboardDriving::Bind(TypeBinder<KeyboardDriving>& b) { b.Field("vehicleCamera", &KeyboardDriving::vehicleCamera); }
 
 namespace {

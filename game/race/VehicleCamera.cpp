@@ -22,8 +22,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(VehicleCamera)
-
 void VehicleCamera::Bind(TypeBinder<VehicleCamera>& b) {
     b.Field("Race_info_Panel", &VehicleCamera::Race_info_Panel)
         .Field("StartPoint", &VehicleCamera::StartPoint)

@@ -7,8 +7,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(WheelSteering)
-
 void WheelSteering::Bind(TypeBinder<WheelSteering>& b) { b.Field("vehicleCamera", &WheelSteering::vehicleCamera); }
 
 // The wheel's value outlives scenes; a new level starts from whatever the last one left.

@@ -23,10 +23,13 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/TypeBinder.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PressFeedback.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
@@ -60,10 +63,13 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
     RegisterComponent<AudioListener>(registry);
     RegisterComponent<AudioSource>(registry);
 
+    RegisterComponent<BackKey>(registry);
     RegisterComponent<Button>(registry);
+    RegisterComponent<CanvasScaler>(registry);
     RegisterComponent<Graphic>(registry);
     RegisterComponent<HoldButton>(registry);
     RegisterComponent<Image>(registry);
+    RegisterComponent<PressFeedback>(registry);
     RegisterComponent<Slider>(registry);
     RegisterComponent<Text>(registry);
     RegisterComponent<UIRect>(registry);

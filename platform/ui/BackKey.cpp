@@ -6,8 +6,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(BackKey)
-
 void BackKey::Bind(TypeBinder<BackKey>& b) { b.Field("backScene", &BackKey::backScene); }
 
 void BackKey::Update() {

@@ -7,8 +7,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(CanvasScaler)
-
 void CanvasScaler::Bind(TypeBinder<CanvasScaler>& b) { b.Field("referenceShortSide", &CanvasScaler::referenceShortSide); }
 
 float CanvasScaler::ScaleFor(float screenWidth, float screenHeight) const {

@@ -6,8 +6,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(PressFeedback)
-
 void PressFeedback::Bind(TypeBinder<PressFeedback>& b) { b.Field("pressedTint", &PressFeedback::pressedTint); }
 
 void PressFeedback::OnPointerDown(const PointerEventData&) {

@@ -6,6 +6,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBinder.h"
+#include "tests/support/TestTypes.h"
 
 using namespace platform;
 
@@ -29,10 +30,9 @@ public:
         waited = true;
     }
 };
-CURVED_REGISTER_COMPONENT(PausableCounter)
-
 class TimeScale : public ::testing::Test {
 protected:
+    TimeScale() { RegisterTestTypes<PausableCounter>(); }
     void TearDown() override { Time::SetTimeScale(1.0f); }
     HeadlessRunner runner{{}, 0.02f};
 };
