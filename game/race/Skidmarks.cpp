@@ -12,7 +12,7 @@
 using namespace platform;
 
 void Skidmarks::Bind(TypeBinder<Skidmarks>& b) {
-    b.Field("maxMarks", &Skidmarks::maxMarks)
+    b.Field("maxMarks", &Skidmarks::maxMarks, 1, Skidmarks::kMostMarks)
         .Field("markWidth", &Skidmarks::markWidth)
         .Field("groundOffset", &Skidmarks::groundOffset)
         .Field("minDistance", &Skidmarks::minDistance)

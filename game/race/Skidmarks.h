@@ -32,6 +32,9 @@ public:
 
     static void Bind(platform::TypeBinder<Skidmarks>& b);
 
+    /// The largest ring scene data may ask for (about 5 MB of sections); a ring needs one slot.
+    static constexpr int kMostMarks = 65536;
+
     int maxMarks = 1024;
     float markWidth = 0.275f;
     float groundOffset = 0.02f;

@@ -6,6 +6,7 @@
 #include "game/race/VehicleControlRules.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
@@ -99,6 +100,14 @@ void VehicleControl::ConfigureCollider(WheelCollider& collider) const {
 }
 
 void VehicleControl::Awake() {
+    // Every step indexes the gear table by the current gear: without reverse and one forward
+    // ratio there is nothing to drive with, so the vehicle stays parked and says why.
+    if (carSetting.gears.size() < 2) {
+        LogError("VehicleControl on '" + gameObject()->name + "': the gear table needs a reverse and at least one "
+                 "forward ratio, found " + std::to_string(carSetting.gears.size()) + "; the vehicle will not drive");
+        SetEnabled(false);
+        return;
+    }
     if (carSetting.automaticGear) NeutralGear = false;
     myRigidbody = GetComponent<Rigidbody>();
 

@@ -29,12 +29,19 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!value(text)) return;
             if (!ParseInt(text, out)) line.error = argument + " needs a whole number, not '" + text + "'";
         };
+        // An empty path would quietly fall back to the default location.
+        auto path = [&](std::string& out) {
+            if (value(out) && out.empty()) line.error = argument + " needs a path, not an empty text";
+        };
         if (argument == "--help" || argument == "-h") {
             line.showHelp = true;
         } else if (argument == "--headless") {
             line.headless = true;
         } else if (argument == "--frames") {
             number(line.frames);
+            if (line.error.empty() && line.frames < 1) {
+                line.error = "--frames needs a count of 1 or more, not " + std::to_string(line.frames);
+            }
         } else if (argument == "--scene") {
             number(line.sceneIndex);
         } else if (argument == "--width") {
@@ -42,15 +49,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (argument == "--height") {
             number(line.height);
         } else if (argument == "--data-dir") {
-            value(line.dataFolder);
+            path(line.dataFolder);
         } else if (argument == "--content") {
-            value(line.contentFolder);
+            path(line.contentFolder);
         } else if (argument == "--screenshot") {
-            value(line.screenshot);
+            path(line.screenshot);
         } else {
             line.error = "unknown option '" + argument + "'";
         }
-        if (!line.error.empty()) break;
+        if (!line.error.empty()) return line;
+    }
+    if (line.headless && !line.screenshot.empty()) {
+        line.error = "--screenshot needs a window: a headless run draws nothing";
     }
     return line;
 }

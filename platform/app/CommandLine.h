@@ -10,7 +10,7 @@ namespace platform {
 struct CommandLine {
     bool headless = false;
     bool showHelp = false;
-    int frames = -1;           // headless: how many frames to run (-1: until the game quits)
+    int frames = -1;           // how many frames to run, 1 or more (-1: not given)
     int sceneIndex = 0;        // build index to start in
     std::string dataFolder;    // where the preference store lives (empty: the user data folder)
     std::string contentFolder; // content/ override

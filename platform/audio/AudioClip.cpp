@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
+#include "platform/files/BoundedRead.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 
 namespace platform {
 namespace {
+
+// Ten minutes of 48 kHz stereo 16-bit sound; anything larger is not a game sound.
+constexpr size_t kMaxWavBytes = 128u << 20;
 
 int SampleCount(float seconds, int sampleRate) {
     return std::max(0, static_cast<int>(std::lround(static_cast<double>(seconds) * sampleRate)));
@@ -92,9 +94,10 @@ std::shared_ptr<AudioClip> AudioClip::Chime(float hertz, float seconds, int samp
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
     const std::string where = file.string() + ": ";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(where + "cannot open the file");
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    const std::optional<std::string> content = ReadBoundedFile(file, kMaxWavBytes, error);
+    if (!content) throw std::runtime_error(where + error);
+    const std::vector<unsigned char> bytes(content->begin(), content->end());
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         throw std::runtime_error(where + "not a RIFF WAVE file");
     }

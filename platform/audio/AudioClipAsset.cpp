@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClipAsset.h"
 
+#include <charconv>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -14,7 +15,13 @@ std::vector<std::string> SplitColons(const std::string& text) {
     return parts;
 }
 
-float Number(const std::string& text, const std::string& name, ReadContext& context) {
+// A generated clip is a short sound (engine hum, skid, chime); these bounds keep a name from
+// asking for gigabytes of samples or for tones no device can play.
+constexpr float kMaxSeconds = 60.0f;
+constexpr float kMaxHertz = 20000.0f;
+
+/// A number in (0, limit]; `what` names it in the error.
+float Number(const std::string& text, float limit, const char* what, const std::string& name, ReadContext& context) {
     size_t used = 0;
     float value = 0.0f;
     try {
@@ -22,10 +29,30 @@ float Number(const std::string& text, const std::string& name, ReadContext& cont
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != text.size() || !(value > 0.0f)) {
-        context.Fail("clip '" + name + "': '" + text + "' is not a positive number");
+    if (used == 0 || used != text.size() || !(value > 0.0f) || !(value <= limit)) {
+        std::ostringstream bound;
+        bound << limit;
+        context.Fail("clip '" + name + "': " + what + " '" + text + "' must be a number above 0 and at most " +
+                     bound.str());
     }
     return value;
+}
+
+float Seconds(const std::string& text, const std::string& name, ReadContext& context) {
+    return Number(text, kMaxSeconds, "length in seconds", name, context);
+}
+
+float Hertz(const std::string& text, const std::string& name, ReadContext& context) {
+    return Number(text, kMaxHertz, "frequency in hertz", name, context);
+}
+
+uint32_t Seed(const std::string& text, const std::string& name, ReadContext& context) {
+    uint32_t seed = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        context.Fail("clip '" + name + "': seed '" + text + "' must be a whole number from 0 to 4294967295");
+    }
+    return seed;
 }
 
 WaveShape Shape(const std::string& text, const std::string& name, ReadContext& context) {
@@ -40,17 +67,17 @@ AudioClipPtr MakeGenerated(const std::vector<std::string>& parts, const std::str
     const std::string& kind = parts[0];
     if (kind == "tone" && (parts.size() == 3 || parts.size() == 4)) {
         const WaveShape shape = parts.size() == 4 ? Shape(parts[3], name, context) : WaveShape::Sine;
-        return AudioClip::Tone(Number(parts[1], name, context), Number(parts[2], name, context), shape);
+        return AudioClip::Tone(Hertz(parts[1], name, context), Seconds(parts[2], name, context), shape);
     }
     if (kind == "noise" && (parts.size() == 2 || parts.size() == 3)) {
-        const uint32_t seed = parts.size() == 3 ? static_cast<uint32_t>(Number(parts[2], name, context)) : 1u;
-        return AudioClip::Noise(Number(parts[1], name, context), seed);
+        const uint32_t seed = parts.size() == 3 ? Seed(parts[2], name, context) : 1u;
+        return AudioClip::Noise(Seconds(parts[1], name, context), seed);
     }
     if (kind != "chime" || parts.size() != 3) {
         context.Fail("clip '" + name + "': expected tone:<hertz>:<seconds>[:<shape>], noise:<seconds>[:<seed>] or "
                      "chime:<hertz>:<seconds>");
     }
-    return AudioClip::Chime(Number(parts[1], name, context), Number(parts[2], name, context));
+    return AudioClip::Chime(Hertz(parts[1], name, context), Seconds(parts[2], name, context));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace platform {
 ///   "noise:<seconds>[:<seed>]"                           e.g. "noise:0.5" (skids)
 ///   "chime:<hertz>:<seconds>"                            e.g. "chime:880:0.6" (coins)
 ///   any other text: a WAV file under the content folder, e.g. "sounds/horn.wav".
+/// Generated clips last at most 60 s at up to 20000 Hz; a seed is a whole number.
 /// Refuses the scene file (naming the field) when the name cannot be made into a clip.
 AudioClipPtr LoadAudioClipAsset(const std::string& name, ReadContext& context);
 
@@ -22,7 +23,7 @@ struct FieldCodec<AudioClipPtr> : PlainCodec {
             value = nullptr;
             return;
         }
-        if (!data.is_string()) context.Fail("expected a clip name or WAV file, found " + data.dump());
+        if (!data.is_string()) context.Fail("expected a clip name or WAV file, found " + Describe(data));
         value = LoadAudioClipAsset(data.get<std::string>(), context);
     }
 };

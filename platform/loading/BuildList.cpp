@@ -1,9 +1,10 @@
 #include "platform/loading/BuildList.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/loading/SceneFile.h"
 
 namespace platform {
 
@@ -12,14 +13,7 @@ BuildList::BuildList(std::vector<BuildEntry> entries) : entries_(std::move(entri
 }
 
 BuildList BuildList::Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot open the build list");
-    nlohmann::json data;
-    try {
-        data = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(file.string() + ": not valid JSON: " + e.what());
-    }
+    const nlohmann::json data = ReadJsonFile(file, file.string());
     if (!data.is_object() || !data.contains("scenes") || !data["scenes"].is_array()) {
         throw std::runtime_error(file.string() + ": expected {\"scenes\": [...]}");
     }

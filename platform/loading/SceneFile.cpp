@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/files/BoundedRead.h"
+#include "platform/files/ContentPath.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/Scene.h"
 
@@ -15,17 +17,22 @@ namespace {
 
 using nlohmann::json;
 
-/// Reading state of one file: ids, deferred reference fixups and where the reader is.
+// Content nests a few levels; the bounds keep a hostile file from exhausting the stack.
+constexpr int kMaxJsonDepth = 128;
+constexpr int kMaxObjectDepth = 32;
+constexpr size_t kMaxJsonFileBytes = 32u << 20;
+
+const std::set<std::string> kComponentKeys{"type", "fields", "enabled"};
+
+/// Reading state of one file. Objects and their components are all created first, then every
+/// setting is read: a reference then resolves at once, and no reader keeps an address into a
+/// field that a later entry (a second override of the same list) may reallocate.
 class FileReader final : public ReadContext {
 public:
     FileReader(std::string label, Scene& scene, TemplateLibrary& templates)
         : label_(std::move(label)), scene_(scene), templates_(templates) {}
 
     [[noreturn]] void Fail(const std::string& problem) override { throw SceneFileError(Where() + problem); }
-
-    void Defer(std::function<void()> fixup) override {
-        fixups_.push_back({objectLabel_, component_, field_, std::move(fixup)});
-    }
 
     GameObject* FindById(const std::string& id) override {
         const auto it = ids_.find(id);
@@ -41,7 +48,11 @@ public:
     }
 
     std::filesystem::path ContentPath(const std::string& relativePath) override {
-        return templates_.contentRoot() / relativePath;
+        try {
+            return templates_.ContentFile(relativePath);
+        } catch (const SceneFileError& e) {
+            Fail(e.what());
+        }
     }
 
     void BuildAll(const json& data) {
@@ -51,20 +62,23 @@ public:
         for (const auto& [key, value] : data.items()) {
             if (key != "objects" && key != "name") Fail("unknown key '" + key + "' at the top of the file");
         }
-        for (const auto& object : data["objects"]) BuildObject(object, nullptr);
-        RunFixups();
+        for (const auto& object : data["objects"]) CreateObject(object, nullptr, 1);
+        ApplyAll();
     }
 
     GameObject* BuildSingle(const json& data) {
-        GameObject* root = BuildObject(data, nullptr);
-        RunFixups();
+        GameObject* root = CreateObject(data, nullptr, 1);
+        ApplyAll();
         return root;
     }
 
 private:
-    struct Fixup {
-        std::string object, component, field;
-        std::function<void()> run;
+    /// An object created in the first pass, with what the second pass reads into it.
+    struct Created {
+        const json* data;
+        GameObject* object;
+        std::string label;
+        std::vector<std::pair<const json*, Component*>> components;
     };
 
     std::string Where() const {
@@ -75,28 +89,16 @@ private:
         return where;
     }
 
-    void RunFixups() {
-        // Fixups may add fixups (nested records): index loop.
-        for (size_t i = 0; i < fixups_.size(); ++i) {
-            objectLabel_ = fixups_[i].object;
-            component_ = fixups_[i].component;
-            field_ = fixups_[i].field;
-            auto run = fixups_[i].run;
-            run();
-        }
-        fixups_.clear();
-        objectLabel_.clear();
-        component_.clear();
-        field_.clear();
-    }
-
-    GameObject* BuildObject(const json& data, Transform* parent) {
+    GameObject* CreateObject(const json& data, Transform* parent, int depth) {
         static const std::set<std::string> keys{"id", "name", "tag", "layer", "active", "position", "rotation",
                                                 "euler", "scale", "components", "children", "template",
                                                 "overrides"};
         const std::string outerObject = objectLabel_;
-        if (!data.is_object()) Fail("an object entry must be a JSON object, found " + data.dump());
-        if (data.contains("name") && !data["name"].is_string()) Fail("name must be text, found " + data["name"].dump());
+        if (depth > kMaxObjectDepth) {
+            Fail("children nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        }
+        if (!data.is_object()) Fail("an object entry must be a JSON object, found " + Describe(data));
+        if (data.contains("name") && !data["name"].is_string()) Fail("name must be text, found " + Describe(data["name"]));
         const std::string name = data.value("name", std::string("GameObject"));
         objectLabel_ = "'" + name + "'";
         for (const auto& [key, value] : data.items()) {
@@ -118,26 +120,46 @@ private:
             objectLabel_ = "'" + name + "' (id '" + id + "')";
         }
         if (parent) object->transform()->SetParent(parent, false);
-        ReadObjectSettings(data, *object);
         if (data.contains("overrides")) {
             if (!data.contains("template")) Fail("\"overrides\" applies to template copies only");
             if (!data["overrides"].is_array()) Fail("overrides must be an array");
-            for (const auto& entry : data["overrides"]) Override(entry, *object);
         }
+        Created created{&data, object, objectLabel_, {}};
         if (data.contains("components")) {
             if (!data["components"].is_array()) Fail("components must be an array");
-            for (const auto& component : data["components"]) BuildComponent(component, *object);
+            for (const auto& component : data["components"]) {
+                created.components.emplace_back(&component, CreateComponent(component, *object));
+            }
         }
+        created_.push_back(std::move(created));
         if (data.contains("children")) {
             if (!data["children"].is_array()) Fail("children must be an array");
             const std::string self = objectLabel_;
             for (const auto& child : data["children"]) {
-                BuildObject(child, object->transform());
+                CreateObject(child, object->transform(), depth + 1);
                 objectLabel_ = self;
             }
         }
         objectLabel_ = outerObject;
         return object;
+    }
+
+    /// Second pass, in file order: object settings, then overrides, then component settings.
+    void ApplyAll() {
+        for (const Created& created : created_) {
+            objectLabel_ = created.label;
+            const json& data = *created.data;
+            ReadObjectSettings(data, *created.object);
+            if (data.contains("overrides")) {
+                for (const auto& entry : data["overrides"]) Override(entry, *created.object);
+            }
+            for (const auto& [entry, component] : created.components) {
+                ApplySettings(*entry, EntryType(*entry, kComponentKeys), *component);
+                component_.clear();
+            }
+        }
+        created_.clear();
+        objectLabel_.clear();
     }
 
     template <class T>
@@ -174,7 +196,7 @@ private:
     /// The registered type an entry names; checks the entry's keys against `allowed`.
     const TypeInfo& EntryType(const json& data, const std::set<std::string>& allowed) {
         if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
-            Fail("a component entry needs a \"type\", found " + data.dump());
+            Fail("a component entry needs a \"type\", found " + Describe(data));
         }
         component_ = data["type"].get<std::string>();
         for (const auto& [key, value] : data.items()) {
@@ -210,9 +232,8 @@ private:
         component_.clear();
     }
 
-    void BuildComponent(const json& data, GameObject& object) {
-        static const std::set<std::string> allowed{"type", "fields", "enabled"};
-        const TypeInfo* type = &EntryType(data, allowed);
+    Component* CreateComponent(const json& data, GameObject& object) {
+        const TypeInfo* type = &EntryType(data, kComponentKeys);
         Component* component = nullptr;
         if (type == &Transform::StaticType()) {
             component = object.transform();
@@ -220,8 +241,8 @@ private:
             if (!type->create) Fail("this component type cannot be created from scene data");
             component = object.AddComponent(*type);
         }
-        ApplySettings(data, *type, *component);
         component_.clear();
+        return component;
     }
 
     void ApplySettings(const json& data, const TypeInfo& type, Component& component) {
@@ -246,27 +267,47 @@ private:
     Scene& scene_;
     TemplateLibrary& templates_;
     std::unordered_map<std::string, GameObject*> ids_;
-    std::vector<Fixup> fixups_;
+    std::vector<Created> created_;
     std::string objectLabel_, component_, field_;
 };
+
+/// Runs `build`; whatever else a reader below throws (out of memory, a library's own error)
+/// refuses the file too, with its name.
+template <class Build>
+void RefusingOtherErrors(const std::string& label, Build&& build) {
+    try {
+        build();
+    } catch (const SceneFileError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw SceneFileError(label + ": " + e.what());
+    }
+}
 
 }  // namespace
 
 json ReadJsonFile(const std::filesystem::path& file, const std::string& label) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneFileError(label + ": cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string error;
+    const std::optional<std::string> text = ReadBoundedFile(file, kMaxJsonFileBytes, error);
+    if (!text) throw SceneFileError(label + ": " + error);
+    // The parser keeps its own stack, but the values it builds are copied and freed recursively.
+    const json::parser_callback_t depthLimit = [&label](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxJsonDepth) {
+            throw SceneFileError(label + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        }
+        return true;
+    };
     try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& e) {
+        return json::parse(*text, depthLimit);
+    } catch (const json::exception& e) {
+        // Syntax errors and numbers out of range ("1e999") alike.
         throw SceneFileError(label + ": not valid JSON: " + e.what());
     }
 }
 
 void BuildSceneObjects(const json& data, const std::string& label, Scene& scene, TemplateLibrary& templates) {
     FileReader reader(label, scene, templates);
-    reader.BuildAll(data);
+    RefusingOtherErrors(label, [&] { reader.BuildAll(data); });
 }
 
 TemplateLibrary::TemplateLibrary(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
@@ -276,6 +317,13 @@ TemplateLibrary::~TemplateLibrary() = default;
 void TemplateLibrary::Clear() {
     templates_.clear();
     loading_.clear();
+}
+
+std::filesystem::path TemplateLibrary::ContentFile(const std::string& relativePath) const {
+    std::string error;
+    std::filesystem::path path = ContentPathInside(contentRoot_, relativePath, error);
+    if (path.empty()) throw SceneFileError(relativePath + ": " + error);
+    return path;
 }
 
 GameObject* TemplateLibrary::Load(const std::string& relativePath) {
@@ -289,11 +337,11 @@ GameObject* TemplateLibrary::Load(const std::string& relativePath) {
         std::string key;
         ~Done() { flags.erase(key); }
     } done{loading_, relativePath};
-    const json data = ReadJsonFile(contentRoot_ / relativePath, relativePath);
+    const json data = ReadJsonFile(ContentFile(relativePath), relativePath);
     if (!data.is_object() || !data.contains("object")) throw SceneFileError(relativePath + ": expected {\"object\": {...}}");
     auto store = std::make_unique<Scene>("template " + relativePath);
     FileReader reader(relativePath, *store, *this);
-    reader.BuildSingle(data["object"]);
+    RefusingOtherErrors(relativePath, [&] { reader.BuildSingle(data["object"]); });
     GameObject* root = store->GetRootGameObjects().front();
     templates_.emplace(relativePath, std::move(store));
     return root;

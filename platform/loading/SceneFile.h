@@ -28,6 +28,8 @@ public:
 
     void SetContentRoot(std::filesystem::path root) { contentRoot_ = std::move(root); }
     const std::filesystem::path& contentRoot() const { return contentRoot_; }
+    /// A file below the content folder; throws SceneFileError for a path that would leave it.
+    std::filesystem::path ContentFile(const std::string& relativePath) const;
     /// The template's root object (never running); throws SceneFileError.
     GameObject* Load(const std::string& relativePath);
     /// Frees every loaded template.
@@ -39,7 +41,8 @@ private:
     std::map<std::string, bool> loading_;  // guards against a template that includes itself
 };
 
-/// Reads a scene file's JSON text; throws SceneFileError naming the file.
+/// Reads a scene file's JSON text; throws SceneFileError naming the file for anything that stops
+/// it (missing, not a regular file, too large, nested too deep, not JSON, a number out of range).
 nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& label);
 
 /// Builds every object of scene data into `scene` (which must not be running yet).

@@ -54,7 +54,7 @@ std::unique_ptr<Scene> SceneManager::BuildFromData(const nlohmann::json& data, c
 
 std::unique_ptr<Scene> SceneManager::Build(const BuildEntry& entry) {
     try {
-        return BuildFromData(ReadJsonFile(contentRoot() / entry.file, entry.file), entry.file, entry.name, entry.index);
+        return BuildFromData(ReadJsonFile(templates_.ContentFile(entry.file), entry.file), entry.file, entry.name, entry.index);
     } catch (const SceneFileError& e) {
         LogError(std::string("Scene refused: ") + e.what());
         return nullptr;
@@ -120,7 +120,7 @@ void SceneManager::AfterDelayedCalls() {
     for (auto& load : asyncLoads_) {
         if (load.stage == 0) {
             try {
-                load.data = ReadJsonFile(contentRoot() / load.entry.file, load.entry.file);
+                load.data = ReadJsonFile(templates_.ContentFile(load.entry.file), load.entry.file);
                 load.operation->progress_ = 0.45f;
                 load.stage = 1;
             } catch (const SceneFileError& e) {

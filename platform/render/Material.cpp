@@ -35,7 +35,7 @@ MaterialPtr ReadInline(const nlohmann::json& data, ReadContext& context) {
 
 MaterialPtr ReadMaterial(const nlohmann::json& data, ReadContext& context) {
     if (data.is_object()) return ReadInline(data, context);
-    if (!data.is_string()) context.Fail("expected a material object or file name, found " + data.dump());
+    if (!data.is_string()) context.Fail("expected a material object or file name, found " + Describe(data));
     static std::map<std::string, MaterialPtr> cache;
     const std::string relative = data.get<std::string>();
     if (const auto it = cache.find(relative); it != cache.end()) return it->second;

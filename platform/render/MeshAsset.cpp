@@ -1,5 +1,6 @@
 #include "platform/render/MeshAsset.h"
 
+#include <cstdint>
 #include <map>
 #include <sstream>
 
@@ -41,8 +42,7 @@ MeshPtr ReadMeshFile(const std::string& relative, ReadContext& context) {
     if (data.contains("triangles")) {
         if (!data["triangles"].is_array()) context.Fail(relative + ": triangles must be an array");
         for (const auto& index : data["triangles"]) {
-            if (!index.is_number_integer()) context.Fail(relative + ": triangle indices must be whole numbers");
-            triangles.push_back(index.get<int>());
+            triangles.push_back(ReadWholeNumber<int>(index, context));
         }
     }
     try {
@@ -60,8 +60,9 @@ MeshPtr SubdividedPlane(const std::string& name, ReadContext& context) {
     int across = 0, along = 0;
     char separator = 0;
     std::istringstream in(cells);
+    // The product in 64 bits: 65536 x 65536 wraps to 0 in an int.
     if (!(in >> across >> separator >> along) || separator != 'x' || !in.eof() || across < 1 || along < 1 ||
-        across * along > 250000) {
+        static_cast<int64_t>(across) * along > 250000) {
         context.Fail("'" + name + "' must read builtin:plane:<cells across>x<cells along>, at most 250000 cells");
     }
     return MeshPrimitives::Plane(10.0f, across, along);

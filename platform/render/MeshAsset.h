@@ -19,7 +19,7 @@ struct FieldCodec<MeshPtr> : PlainCodec {
             value = nullptr;
             return;
         }
-        if (!data.is_string()) context.Fail("expected a mesh name or file, found " + data.dump());
+        if (!data.is_string()) context.Fail("expected a mesh name or file, found " + Describe(data));
         value = LoadMeshAsset(data.get<std::string>(), context);
     }
 };

@@ -13,7 +13,11 @@ class Texture {
 public:
     Texture(int width, int height, std::vector<uint8_t> rgba);
 
-    /// A PNG/JPEG/TGA file, or null (with `error` set) when it cannot be read.
+    /// Bounds on what a texture file may ask for: mobile GPUs guarantee 4096-pixel sides.
+    static constexpr int kMaxSide = 4096;
+    static constexpr size_t kMaxFileBytes = 64u << 20;
+
+    /// A PNG file, or null (with `error` set) when it cannot be read or breaks the bounds above.
     static std::shared_ptr<Texture> Load(const std::string& path, std::string& error);
 
     int width() const { return width_; }

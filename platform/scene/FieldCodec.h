@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -31,6 +34,36 @@ struct EnumNames;
 template <class T>
 concept HasEnumNames = requires { EnumNames<T>::names; };
 
+/// A short account of a value for an error message: scalars as written (cut after 60 characters),
+/// arrays and objects by their size only, so a deep or huge subtree never lands in a log line.
+inline std::string Describe(const nlohmann::json& data) {
+    if (data.is_array()) return "an array of " + std::to_string(data.size()) + " items";
+    if (data.is_object()) return "an object of " + std::to_string(data.size()) + " keys";
+    std::string text = data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    return text;
+}
+
+/// A whole number that fits T exactly; larger values are refused rather than wrapped.
+template <class T>
+T ReadWholeNumber(const nlohmann::json& data, ReadContext& context) {
+    if (!data.is_number_integer()) context.Fail("expected a whole number, found " + Describe(data));
+    using Limits = std::numeric_limits<T>;
+    bool fits = false;
+    if (data.is_number_unsigned()) {
+        fits = data.get<uint64_t>() <= static_cast<uint64_t>(Limits::max());
+    } else {
+        const int64_t whole = data.get<int64_t>();
+        fits = whole >= static_cast<int64_t>(Limits::min()) &&
+               (whole < 0 || static_cast<uint64_t>(whole) <= static_cast<uint64_t>(Limits::max()));
+    }
+    if (!fits) {
+        context.Fail("expected a whole number from " + std::to_string(Limits::min()) + " to " +
+                     std::to_string(Limits::max()) + ", found " + Describe(data));
+    }
+    return data.get<T>();
+}
+
 template <class T>
 void ReadField(const nlohmann::json& data, T& value, ReadContext& context) {
     FieldCodec<T>::Read(data, value, context);
@@ -49,7 +82,7 @@ struct PlainCodec {
 template <>
 struct FieldCodec<bool> : PlainCodec {
     static void Read(const nlohmann::json& data, bool& value, ReadContext& context) {
-        if (!data.is_boolean()) context.Fail("expected true or false, found " + data.dump());
+        if (!data.is_boolean()) context.Fail("expected true or false, found " + Describe(data));
         value = data.get<bool>();
     }
 };
@@ -57,15 +90,14 @@ struct FieldCodec<bool> : PlainCodec {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCodec {
     static void Read(const nlohmann::json& data, T& value, ReadContext& context) {
-        if (!data.is_number_integer()) context.Fail("expected a whole number, found " + data.dump());
-        value = data.get<T>();
+        value = ReadWholeNumber<T>(data, context);
     }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCodec {
     static void Read(const nlohmann::json& data, T& value, ReadContext& context) {
-        if (!data.is_number()) context.Fail("expected a number, found " + data.dump());
+        if (!data.is_number()) context.Fail("expected a number, found " + Describe(data));
         value = data.get<T>();
     }
 };
@@ -74,7 +106,7 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCodec {
     static void Read(const nlohmann::json& data, T& value, ReadContext& context) {
         if (data.is_number_integer()) {
-            value = static_cast<T>(data.get<int>());
+            value = static_cast<T>(ReadWholeNumber<std::underlying_type_t<T>>(data, context));
             return;
         }
         if constexpr (HasEnumNames<T>) {
@@ -88,14 +120,14 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCodec {
                 }
             }
         }
-        context.Fail("unknown value " + data.dump());
+        context.Fail("unknown value " + Describe(data));
     }
 };
 
 template <>
 struct FieldCodec<std::string> : PlainCodec {
     static void Read(const nlohmann::json& data, std::string& value, ReadContext& context) {
-        if (!data.is_string()) context.Fail("expected text, found " + data.dump());
+        if (!data.is_string()) context.Fail("expected text, found " + Describe(data));
         value = data.get<std::string>();
     }
 };
@@ -104,11 +136,11 @@ struct FieldCodec<std::string> : PlainCodec {
 template <size_t N>
 std::array<float, N> ReadFloats(const nlohmann::json& data, ReadContext& context) {
     if (!data.is_array() || data.size() != N) {
-        context.Fail("expected an array of " + std::to_string(N) + " numbers, found " + data.dump());
+        context.Fail("expected an array of " + std::to_string(N) + " numbers, found " + Describe(data));
     }
     std::array<float, N> out{};
     for (size_t i = 0; i < N; ++i) {
-        if (!data[i].is_number()) context.Fail("expected numbers, found " + data.dump());
+        if (!data[i].is_number()) context.Fail("expected numbers, found " + Describe(data));
         out[i] = data[i].get<float>();
     }
     return out;
@@ -166,7 +198,7 @@ template <>
 struct FieldCodec<Bounds> : PlainCodec {
     static void Read(const nlohmann::json& data, Bounds& value, ReadContext& context) {
         if (!data.is_object() || !data.contains("center") || !data.contains("size")) {
-            context.Fail("expected {\"center\": [...], \"size\": [...]}, found " + data.dump());
+            context.Fail("expected {\"center\": [...], \"size\": [...]}, found " + Describe(data));
         }
         Vector3 center, size;
         FieldCodec<Vector3>::Read(data["center"], center, context);
@@ -178,7 +210,7 @@ struct FieldCodec<Bounds> : PlainCodec {
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(const nlohmann::json& data, std::vector<T>& value, ReadContext& context) {
-        if (!data.is_array()) context.Fail("expected an array, found " + data.dump());
+        if (!data.is_array()) context.Fail("expected an array, found " + Describe(data));
         value.clear();
         value.resize(data.size());
         for (size_t i = 0; i < data.size(); ++i) ReadField(data[i], value[i], context);
@@ -190,7 +222,7 @@ struct FieldCodec<std::vector<T>> {
 
 /// A reference is null, an object id of the same file ("car" or {"ref": "car"}), or a template
 /// file ({"template": "templates/car.json"}). A component reference takes that component of the
-/// object named. References resolve once the whole file is read.
+/// object named.
 template <class T>
 struct FieldCodec<Ref<T>> {
     static void Read(const nlohmann::json& data, Ref<T>& value, ReadContext& context) {
@@ -208,13 +240,13 @@ struct FieldCodec<Ref<T>> {
             id = data["ref"].get<std::string>();
         } else {
             context.Fail("expected a reference (an object id, {\"ref\": id} or {\"template\": path}), found " +
-                         data.dump());
+                         Describe(data));
         }
-        context.Defer([&value, id, &context, data] {
-            GameObject* target = context.FindById(id);
-            if (!target) context.Fail("dangling reference to object id '" + id + "'");
-            Resolve(target, data, value, context);
-        });
+        // Every object of the file exists before any field is read, so the reference resolves
+        // now and no address of `value` outlives this call (a later entry may resize its list).
+        GameObject* target = context.FindById(id);
+        if (!target) context.Fail("dangling reference to object id '" + id + "'");
+        Resolve(target, data, value, context);
     }
     static void Remap(Ref<T>& value, const Remapper& remapper) { value = remapper.Map(value.get()); }
 
@@ -225,7 +257,7 @@ private:
         } else {
             T* component = target->GetComponent<T>();
             if (!component) {
-                context.Fail("object '" + target->name + "' referenced by " + data.dump() + " has no " +
+                context.Fail("object '" + target->name + "' referenced by " + Describe(data) + " has no " +
                              T::StaticType().name);
             }
             value = component;
@@ -242,12 +274,13 @@ concept BindableRecord = requires(RecordBinder<T>& binder) { T::Bind(binder); };
 /// A nested record of plain fields (e.g. a list of cars with their prices), bound like a component.
 template <class T>
 struct RecordBinder {
-    struct Field {
+    /// One bound field; not named `Field`, which is the binding function below.
+    struct Entry {
         std::string name;
         std::function<void(const nlohmann::json&, T&, ReadContext&)> read;
         std::function<void(T&, const Remapper&)> remap;
     };
-    std::vector<Field> fields;
+    std::vector<Entry> fields;
 
     template <class M, class C>
     RecordBinder& Field(const std::string& name, M C::*member) {
@@ -272,7 +305,7 @@ struct RecordBinder {
 template <BindableRecord T>
 struct FieldCodec<T> {
     static void Read(const nlohmann::json& data, T& value, ReadContext& context) {
-        if (!data.is_object()) context.Fail("expected an object, found " + data.dump());
+        if (!data.is_object()) context.Fail("expected an object, found " + Describe(data));
         const auto& binder = RecordBinder<T>::Get();
         for (const auto& [key, item] : data.items()) {
             const auto* field = Find(binder, key);
@@ -285,7 +318,7 @@ struct FieldCodec<T> {
     }
 
 private:
-    static const typename RecordBinder<T>::Field* Find(const RecordBinder<T>& binder, const std::string& key) {
+    static const typename RecordBinder<T>::Entry* Find(const RecordBinder<T>& binder, const std::string& key) {
         for (const auto& field : binder.fields) {
             if (field.name == key) return &field;
         }

@@ -40,19 +40,26 @@ public:
 
     template <class M, class C>
     TypeBinder& Field(const std::string& name, M C::*member) {
-        static_assert(std::is_base_of_v<C, T>);
-        info_.fields.push_back(
-            {name,
-             [member](const nlohmann::json& data, Component& component, ReadContext& context) {
-                 ReadField(data, static_cast<T&>(component).*member, context);
-             },
-             [member](const Component& source, Component& target) {
-                 static_cast<T&>(target).*member = static_cast<const T&>(source).*member;
-             },
-             [member](Component& component, const Remapper& remapper) {
-                 RemapField(static_cast<T&>(component).*member, remapper);
-             }});
-        return *this;
+        return Add(name, member, [member](const nlohmann::json& data, Component& component, ReadContext& context) {
+            ReadField(data, static_cast<T&>(component).*member, context);
+        });
+    }
+
+    /// A number field that scene data may set only within [least, most]: a count that sizes an
+    /// allocation, say, so a file cannot ask for gigabytes.
+    template <class M, class C>
+    TypeBinder& Field(const std::string& name, M C::*member, M least, M most) {
+        static_assert(std::is_arithmetic_v<M>);
+        return Add(name, member, [member, least, most](const nlohmann::json& data, Component& component,
+                                                      ReadContext& context) {
+            M value{};
+            ReadField(data, value, context);
+            if (!(value >= least && value <= most)) {
+                context.Fail("must be from " + std::to_string(least) + " to " + std::to_string(most) + ", found " +
+                             Describe(data));
+            }
+            static_cast<T&>(component).*member = value;
+        });
     }
 
     template <class R, class C>
@@ -84,6 +91,20 @@ public:
     }
 
 private:
+    template <class M, class C, class Read>
+    TypeBinder& Add(const std::string& name, M C::*member, Read read) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.fields.push_back(
+            {name, std::move(read),
+             [member](const Component& source, Component& target) {
+                 static_cast<T&>(target).*member = static_cast<const T&>(source).*member;
+             },
+             [member](Component& component, const Remapper& remapper) {
+                 RemapField(static_cast<T&>(component).*member, remapper);
+             }});
+        return *this;
+    }
+
     TypeInfo& info_;
 };
 

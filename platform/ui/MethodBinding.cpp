@@ -55,7 +55,7 @@ void FieldCodec<MethodArg>::Read(const nlohmann::json& data, MethodArg& value, R
     } else if (data.is_string()) {
         value = data.get<std::string>();
     } else {
-        context.Fail("expected a number, true/false, text or null, found " + data.dump());
+        context.Fail("expected a number, true/false, text or null, found " + Describe(data));
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <ctime>
+#include <limits>
 #include <locale>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/scene/GameObject.h"
@@ -28,7 +30,12 @@ std::string LocalDateTime() {
     std::tm local{};
     localtime_r(&now, &local);
     std::ostringstream text;
-    text.imbue(std::locale(""));
+    // The user's locale may name one that is not installed; the classic form is still a date.
+    try {
+        text.imbue(std::locale(""));
+    } catch (const std::runtime_error&) {
+        text.imbue(std::locale::classic());
+    }
     text << std::put_time(&local, "%x %X");
     return text.str();
 }
@@ -45,7 +52,11 @@ std::string ExportOptionsContainer::GetName(const SplineFormer& splineFormer, co
     if (AddLoftingGroupIndex) parts.push_back("Lg#" + index);
     if (!CustomName.empty()) parts.push_back(CustomName);
     if (AddDateTime) parts.push_back(LocalDateTime());
-    if (AddAutoIncrementNumber) parts.push_back(std::to_string(++_uk));
+    if (AddAutoIncrementNumber) {
+        // A saved number at the top of the range stays there rather than overflow.
+        if (_uk < std::numeric_limits<int>::max()) ++_uk;
+        parts.push_back(std::to_string(_uk));
+    }
 
     std::string joined;
     for (size_t i = 0; i < parts.size(); ++i) joined += (i == 0 ? "" : " ") + parts[i];
@@ -58,7 +69,15 @@ std::string ExportOptionsContainer::CleanFileName(std::string fileName) {
             if (c == forbidden) c = '_';
         }
     }
+    // "." and ".." are names the file system keeps for itself: they would name a folder.
+    if (fileName == "." || fileName == "..") fileName.assign(fileName.size(), '_');
     return fileName;
+}
+
+std::filesystem::path ExportOptionsContainer::ExportPath(const SplineFormer& splineFormer, const LoftingGroup* group) {
+    // The plain pattern keeps the object's name as it is; as a file name it is cleaned, so no
+    // name can reach outside the export folder.
+    return std::filesystem::path(DefaultExportFolder) / CleanFileName(GetName(splineFormer, group));
 }
 
 void ExportOptionsContainer::Bind(platform::RecordBinder<ExportOptionsContainer>& b) {

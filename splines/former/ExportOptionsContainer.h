@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/scene/FieldCodec.h"
@@ -23,8 +24,12 @@ public:
     /// "<object> Lg#<index> result", or with ExtendedNaming the selected parts joined by spaces
     /// and cleaned. A name with the running number advances it first.
     std::string GetName(const SplineFormer& splineFormer, const LoftingGroup* group);
-    /// Replaces every character the host forbids in file names by "_".
+    /// Replaces every character the host forbids in file names by "_" (and a whole name of "."
+    /// or "..", which the host keeps for folders).
     static std::string CleanFileName(std::string fileName);
+    /// Where the group's mesh is saved: the cleaned name inside DefaultExportFolder, whatever
+    /// the object is called. Advances the running number as GetName does.
+    std::filesystem::path ExportPath(const SplineFormer& splineFormer, const LoftingGroup* group);
 
     static void Bind(platform::RecordBinder<ExportOptionsContainer>& b);
 

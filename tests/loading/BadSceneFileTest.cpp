@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/app/HeadlessRunner.h"
 #include "platform/log/Log.h"
@@ -13,10 +18,31 @@ namespace {
 
 struct BadFile {
     const char* name;
-    const char* scene;
+    std::string scene;
     std::vector<const char*> mentions;  // besides the file's own name
     const char* templateFile = nullptr;
+    std::vector<std::pair<std::string, std::string>> otherFiles = {};  // content path, text
 };
+
+// {"objects": [[[[...]]]]}: arrays nested `depth` deep where an object belongs.
+std::string DeepArrays(int depth) {
+    return R"({"objects": [)" + std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']') +
+           "]}";
+}
+
+// One object whose children nest `depth` objects deep. Written with the fewest characters per
+// level, so the parser's depth bound is what is tried, not the size of the file.
+std::string DeepChildren(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
+// A scene with one object carrying one component entry.
+std::string OneComponent(const std::string& component) {
+    return R"({"objects": [{"name": "Car", "components": [)" + component + "]}]}";
+}
 
 void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
@@ -31,6 +57,7 @@ protected:
         content.Write("scenes/good.json", R"({"objects": [{"name": "Keeper", "components": [{"type": "SceneProbe"}]}]})");
         content.Write("scenes/bad.json", GetParam().scene);
         if (GetParam().templateFile) content.Write("templates/broken.json", GetParam().templateFile);
+        for (const auto& [path, text] : GetParam().otherFiles) content.Write(path, text);
         runner.scenes().SetContentRoot(content.root());
         runner.scenes().LoadBuildList();
         runner.scenes().LoadSceneImmediately(0);
@@ -103,7 +130,47 @@ INSTANTIATE_TEST_SUITE_P(
                 {"'Spawner'", "field 'prefab'", "templates/nope.json"}},
         BadFile{"error_inside_a_template", R"({"objects": [{"template": "templates/broken.json"}]})",
                 {"templates/broken.json", "'Coin'", "field 'value'"},
-                R"({"object": {"name": "Coin", "components": [{"type": "SceneProbe", "fields": {"value": true}}]}})"}),
+                R"({"object": {"name": "Coin", "components": [{"type": "SceneProbe", "fields": {"value": true}}]}})"},
+        // What a hostile author or a damaged disk can put in a file: refused like any other error.
+        BadFile{"number_too_large", R"({"objects": [{"name": "Car", "position": [1e999, 0, 0]}]})", {"1e999"}},
+        BadFile{"number_too_large_in_a_template", R"({"objects": [{"template": "templates/broken.json"}]})",
+                {"templates/broken.json", "1e999"}, R"({"object": {"name": "Coin", "position": [0, 1e999, 0]}})"},
+        BadFile{"number_too_large_in_a_mesh_file", OneComponent(R"({"type": "MeshFilter", "fields": {"mesh": "meshes/huge.json"}})"),
+                {"meshes/huge.json", "1e999"}, nullptr, {{"meshes/huge.json", R"({"vertices": [[1e999, 0, 0]]})"}}},
+        BadFile{"number_too_large_in_a_material_file",
+                OneComponent(R"({"type": "MeshRenderer", "fields": {"materials": ["materials/huge.json"]}})"),
+                {"materials/huge.json", "1e999"}, nullptr, {{"materials/huge.json", R"({"color": [1e999, 0, 0, 1]})"}}},
+        BadFile{"arrays_nested_too_deep", DeepArrays(50000), {"nested deeper"}},
+        BadFile{"children_nested_too_deep", DeepChildren(10000), {"nested deeper"}},
+        BadFile{"children_built_too_deep", DeepChildren(40), {"children nested deeper"}},
+        BadFile{"whole_number_out_of_range", R"({"objects": [{"name": "Car", "layer": 4294967297}]})",
+                {"'Car'", "field 'layer'", "4294967297"}},
+        BadFile{"whole_number_below_range",
+                OneComponent(R"({"type": "SceneProbe", "fields": {"value": -9223372036854775808}})"),
+                {"field 'value'", "-9223372036854775808"}},
+        BadFile{"plane_cells_overflow", OneComponent(R"({"type": "MeshFilter", "fields": {"mesh": "builtin:plane:65536x65536"}})"),
+                {"builtin:plane:65536x65536", "250000"}},
+        BadFile{"noise_too_long", OneComponent(R"({"type": "AudioSource", "fields": {"clip": "noise:40000"}})"),
+                {"noise:40000", "seconds"}},
+        BadFile{"noise_seed_not_whole", OneComponent(R"({"type": "AudioSource", "fields": {"clip": "noise:1:1e30"}})"),
+                {"noise:1:1e30", "seed"}},
+        BadFile{"mesh_from_a_device", OneComponent(R"({"type": "MeshFilter", "fields": {"mesh": "/dev/zero"}})"),
+                {"/dev/zero", "absolute"}},
+        BadFile{"mesh_folder_instead_of_file", OneComponent(R"({"type": "MeshFilter", "fields": {"mesh": "meshes"}})"),
+                {"meshes", "not a regular file"}, nullptr, {{"meshes/keep.json", "{}"}}},
+        BadFile{"template_outside_the_content_folder", R"({"objects": [{"template": "../outside.json"}]})",
+                {"../outside.json", "out of the content folder"}},
+        BadFile{"template_by_absolute_path", R"({"objects": [{"template": "/etc/passwd"}]})", {"/etc/passwd", "absolute"}},
+        BadFile{"sound_outside_the_content_folder",
+                OneComponent(R"({"type": "AudioSource", "fields": {"clip": "sounds/../../horn.wav"}})"),
+                {"sounds/../../horn.wav", "out of the content folder"}},
+        BadFile{"texture_not_png",
+                OneComponent(R"({"type": "MeshRenderer", "fields": {"materials": [{"texture": "paint.jpg"}]}})"),
+                {"paint.jpg", "not a PNG"}, nullptr,
+                {{"paint.jpg", std::string("\xFF\xD8\xFF\xC4\x00\x05\x00\x11\x00", 9)}}},
+        BadFile{"texture_of_zero_size",
+                OneComponent(R"({"type": "MeshRenderer", "fields": {"materials": [{"texture": "empty.ppm"}]}})"),
+                {"empty.ppm"}, nullptr, {{"empty.ppm", "P6\n0 0\n255\n"}}}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST(MissingSceneFileTest, IsRefusedNamingTheFile) {
@@ -117,6 +184,33 @@ TEST(MissingSceneFileTest, IsRefusedNamingTheFile) {
     EXPECT_FALSE(runner.scenes().LoadScene(0));
     ASSERT_EQ(capture.lines.size(), 1u);
     EXPECT_NE(capture.lines[0].text.find("scenes/gone.json"), std::string::npos);
+}
+
+TEST(BuildListFileTest, ANumberOutOfRangeIsReportedWithTheFileName) {
+    ContentFolder content;
+    content.Write("build.json", R"({"scenes": [{"name": "Home", "file": "scenes/home.json", "weight": 1e999}]})");
+    HeadlessRunner runner;
+    runner.scenes().SetContentRoot(content.root());
+    LogCapture capture;
+    EXPECT_FALSE(runner.scenes().LoadBuildList());
+    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_NE(capture.lines[0].text.find("build.json"), std::string::npos) << capture.lines[0].text;
+    EXPECT_NE(capture.lines[0].text.find("1e999"), std::string::npos) << capture.lines[0].text;
+}
+
+TEST(ContentPathTest, ALinkLeadingOutOfTheContentFolderIsRefused) {
+    ContentFolder outside;
+    outside.Write("secret.json", R"({"object": {"name": "Secret"}})");
+    ContentFolder content;
+    std::filesystem::create_symlink(outside.root(), content.root() / "elsewhere");
+    HeadlessRunner runner;
+    runner.scenes().SetContentRoot(content.root());
+    LogCapture capture;
+    EXPECT_FALSE(runner.scenes().RunSceneData(
+        nlohmann::json::parse(R"({"objects": [{"template": "elsewhere/secret.json"}]})"), "linked.json"));
+    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_NE(capture.lines[0].text.find("leads out of the content folder"), std::string::npos) << capture.lines[0].text;
+    EXPECT_EQ(GameObject::Find("Secret"), nullptr);
 }
 
 TEST(BuildListFileTest, BadBuildListIsReported) {

@@ -14,7 +14,10 @@ std::map<std::string, int>& UpdatesByObject() {
 }
 
 void SceneProbe::Bind(TypeBinder<SceneProbe>& b) {
-    b.Field("value", &SceneProbe::value).Field("other", &SceneProbe::other).Field("prefab", &SceneProbe::prefab);
+    b.Field("value", &SceneProbe::value)
+        .Field("other", &SceneProbe::other)
+        .Field("prefab", &SceneProbe::prefab)
+        .Field("others", &SceneProbe::others);
 }
 
 std::shared_ptr<AsyncOperation>& LoadWatcher::Operation() {

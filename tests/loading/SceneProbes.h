@@ -20,7 +20,7 @@ void RegisterSceneProbes();
 // Updates counted by object name, across scenes.
 std::map<std::string, int>& UpdatesByObject();
 
-// A behaviour with a number and a reference for scene files to set; counts its updates.
+// A behaviour with a number and references for scene files to set; counts its updates.
 class SceneProbe : public platform::Behaviour {
     CURVED_COMPONENT(SceneProbe, platform::Behaviour)
     static void Bind(platform::TypeBinder<SceneProbe>& b);
@@ -30,6 +30,7 @@ class SceneProbe : public platform::Behaviour {
     int value = 0;
     platform::Ref<platform::GameObject> other;
     platform::Ref<platform::GameObject> prefab;
+    std::vector<platform::Ref<platform::GameObject>> others;
 };
 
 // Samples an asynchronous load from inside the running scene, at Update and LateUpdate.

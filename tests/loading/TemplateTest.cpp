@@ -108,6 +108,29 @@ TEST_F(TemplateOverrideTest, OverridesReachChildrenByPathAndCanDisable) {
     EXPECT_FALSE(probe->enabled());
 }
 
+// Two overrides of one list of references: the second clears and regrows the list the first one
+// filled, so nothing may hold on to the first list's elements until the file ends.
+TEST_F(TemplateOverrideTest, TwoOverridesOfOneReferenceListLeaveTheSecondList) {
+    ASSERT_TRUE(runner.scenes().RunSceneData(nlohmann::json::parse(R"({"objects": [
+        {"id": "x", "name": "X"}, {"id": "y", "name": "Y"},
+        {"template": "templates/coin.json", "name": "Rack", "overrides": [
+            {"type": "SceneProbe", "fields": {"others": ["x"]}},
+            {"type": "SceneProbe", "fields": {"others": ["y", "x", "y", "x", "y", "x", "y", "x", "y"]}}]},
+        {"name": "Later", "components": [{"type": "SceneProbe", "fields": {"others": ["z", "x"]}}]},
+        {"id": "z", "name": "Z"}]})"),
+                                             "rack.json"));
+    GameObject* x = GameObject::Find("X");
+    GameObject* y = GameObject::Find("Y");
+    const auto& rack = GameObject::Find("Rack")->GetComponent<SceneProbe>()->others;
+    ASSERT_EQ(rack.size(), 9u);
+    for (size_t i = 0; i < rack.size(); ++i) EXPECT_EQ(rack[i].get(), i % 2 == 0 ? y : x) << "element " << i;
+    // A reference to an object further down the file still resolves.
+    const auto& later = GameObject::Find("Later")->GetComponent<SceneProbe>()->others;
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_EQ(later[0].get(), GameObject::Find("Z"));
+    EXPECT_EQ(later[1].get(), x);
+}
+
 TEST_F(TemplateOverrideTest, BadOverridesRefuseTheSceneNamingTheProblem) {
     const struct {
         const char* overrides;

@@ -15,4 +15,6 @@ TEST_P(CleanFileName, ReplacesForbiddenCharactersOnly) {
 INSTANTIATE_TEST_SUITE_P(Cases, CleanFileName,
                          testing::Values(CleanCase{"a/b Lg#0 result", "a_b Lg#0 result"},
                                          CleanCase{"//x", "__x"}, CleanCase{"my road", "my road"},
-                                         CleanCase{std::string("a\0b", 3), "a_b"}, CleanCase{"", ""}));
+                                         CleanCase{std::string("a\0b", 3), "a_b"}, CleanCase{"", ""},
+                                         CleanCase{"..", "__"}, CleanCase{".", "_"}, CleanCase{"...", "..."},
+                                         CleanCase{"../..", ".._.."}));

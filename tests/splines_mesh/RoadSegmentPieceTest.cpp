@@ -14,7 +14,6 @@ namespace {
 class ContentFolder final : public ReadContext {
 public:
     [[noreturn]] void Fail(const std::string& problem) override { throw std::runtime_error(problem); }
-    void Defer(std::function<void()> fixup) override { fixup(); }
     GameObject* FindById(const std::string&) override { return nullptr; }
     GameObject* LoadTemplate(const std::string& path) override { Fail("no templates here: " + path); }
     std::filesystem::path ContentPath(const std::string& path) override {

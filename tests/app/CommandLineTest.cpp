@@ -1,0 +1,45 @@
+#include "platform/app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using platform::CommandLine;
+
+struct RefusedLine {
+    std::vector<std::string> arguments;
+    std::string errorMentions;
+};
+
+void PrintTo(const RefusedLine& line, std::ostream* os) {
+    for (const auto& argument : line.arguments) *os << "'" << argument << "' ";
+}
+
+class RefusedCommandLine : public testing::TestWithParam<RefusedLine> {};
+
+TEST_P(RefusedCommandLine, SaysWhatIsWrong) {
+    const CommandLine line = CommandLine::Parse(GetParam().arguments);
+    EXPECT_NE(line.error.find(GetParam().errorMentions), std::string::npos) << "error: '" << line.error << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedCommandLine,
+    testing::Values(RefusedLine{{"--frames", "-5"}, "--frames"}, RefusedLine{{"--frames", "0"}, "--frames"},
+                    RefusedLine{{"--headless", "--screenshot", "shot.png"}, "--screenshot"},
+                    RefusedLine{{"--screenshot", "shot.png", "--frames", "3", "--headless"}, "--screenshot"},
+                    RefusedLine{{"--data-dir", ""}, "--data-dir"}, RefusedLine{{"--content", ""}, "--content"},
+                    RefusedLine{{"--screenshot", ""}, "--screenshot"}, RefusedLine{{"--frames"}, "--frames"},
+                    RefusedLine{{"--frames", "2x"}, "--frames"}, RefusedLine{{"--bogus"}, "--bogus"}));
+
+TEST(CommandLine, AcceptsAWellFormedLine) {
+    const CommandLine line = CommandLine::Parse({"--frames", "3", "--screenshot", "shot.png", "--data-dir", "/tmp/d"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.frames, 3);
+    EXPECT_EQ(line.screenshot, "shot.png");
+    EXPECT_EQ(line.dataFolder, "/tmp/d");
+    EXPECT_FALSE(line.headless);
+}
+
+TEST(CommandLine, HeadlessWithoutFramesRunsTheDefaultLength) {
+    const CommandLine line = CommandLine::Parse({"--headless"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.frames, -1);
+}
