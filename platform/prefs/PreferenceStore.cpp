@@ -1,6 +1,7 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include "platform/log/Log.h"
+#include "platform/prefs/PendingWrites.h"
 #include "platform/prefs/SetAside.h"
 
 #include <sqlite3.h>
@@ -27,6 +28,9 @@ constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
+// Long enough for another launch's single write; a held lock is waited out in the background.
+constexpr int kMainThreadLockWaitMilliseconds = 100;
+
 enum class Fault {
     None,
     Damaged,      // the file is there but is not a usable store of ours: set it aside
@@ -48,31 +52,29 @@ struct Connection {
     }
 };
 
-Fault FaultOf(int code, bool fileExists) {
+Fault FaultOf(int code) {
     switch (code & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
         return Fault::Damaged;
-    case SQLITE_CANTOPEN:
-        return fileExists ? Fault::Damaged : Fault::Unavailable;
     default:
         return Fault::Unavailable;
     }
 }
 
-bool Exec(Connection& c, const char* sql, bool fileExists) {
+bool Exec(Connection& c, const char* sql) {
     char* message = nullptr;
     const int rc = sqlite3_exec(c.db, sql, nullptr, nullptr, &message);
     if (rc == SQLITE_OK) return true;
     std::string why = message ? message : sqlite3_errstr(rc);
     sqlite3_free(message);
-    c.Fail(FaultOf(rc, fileExists), std::move(why));
+    c.Fail(FaultOf(rc), std::move(why));
     return false;
 }
 
 /// Runs a one-row query; false (with the connection failed) when it cannot.
-bool QueryText(Connection& c, const char* sql, std::string& out, bool fileExists) {
+bool QueryText(Connection& c, const char* sql, std::string& out) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(c.db, sql, -1, &stmt, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
@@ -84,33 +86,39 @@ bool QueryText(Connection& c, const char* sql, std::string& out, bool fileExists
     }
     std::string why = sqlite3_errmsg(c.db);
     sqlite3_finalize(stmt);
-    c.Fail(FaultOf(rc, fileExists), std::move(why));
+    c.Fail(FaultOf(rc), std::move(why));
     return false;
 }
 
 /// Checks the file before anything is written to it, so a damaged file is set aside untouched.
-bool CheckOrCreateSchema(Connection& c, bool fileExists) {
+bool CheckOrCreateSchema(Connection& c) {
     std::string check;
-    if (!QueryText(c, "PRAGMA quick_check(1)", check, fileExists)) return false;
+    if (!QueryText(c, "PRAGMA quick_check(1)", check)) return false;
     if (check != "ok") {
         c.Fail(Fault::Damaged, "integrity check: " + check);
         return false;
     }
-    // The lock makes checking and creating one step if two launches race on a new file.
-    if (!Exec(c, "BEGIN IMMEDIATE", fileExists)) return false;
     std::string applicationId;
     std::string objectCount;
-    if (!QueryText(c, "PRAGMA application_id", applicationId, fileExists) ||
-        !QueryText(c, "SELECT count(*) FROM sqlite_schema", objectCount, fileExists)) {
+    // A store of ours needs no write lock to open, so another process writing does not stop it.
+    if (QueryText(c, "PRAGMA application_id", applicationId) &&
+        applicationId == std::to_string(kApplicationId)) {
+        return true;
+    }
+    if (!c.db) return false;
+    // The lock makes checking and creating one step if two launches race on a new file.
+    if (!Exec(c, "BEGIN IMMEDIATE")) return false;
+    if (!QueryText(c, "PRAGMA application_id", applicationId) ||
+        !QueryText(c, "SELECT count(*) FROM sqlite_schema", objectCount)) {
         return false;
     }
     if (applicationId == "0" && objectCount == "0") {
-        if (!Exec(c, kCreateSchema, fileExists)) return false;
+        if (!Exec(c, kCreateSchema)) return false;
     } else if (applicationId != std::to_string(kApplicationId)) {
         c.Fail(Fault::Damaged, "a database of another program");
         return false;
     }
-    return Exec(c, "COMMIT", fileExists);
+    return Exec(c, "COMMIT");
 }
 
 bool Prepare(Connection& c, const char* sql, sqlite3_stmt*& stmt) {
@@ -120,48 +128,78 @@ bool Prepare(Connection& c, const char* sql, sqlite3_stmt*& stmt) {
     return false;
 }
 
-Connection Connect(const std::string& name, bool fileExists) {
+Connection Connect(const std::string& name) {
     Connection c;
     const int rc = sqlite3_open_v2(name.c_str(), &c.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        c.Fail(FaultOf(rc, fileExists), c.db ? sqlite3_errmsg(c.db) : sqlite3_errstr(rc));
+        c.Fail(FaultOf(rc), c.db ? sqlite3_errmsg(c.db) : sqlite3_errstr(rc));
         return c;
     }
-    // Another instance of the game may hold the write lock for a moment.
-    sqlite3_busy_timeout(c.db, 2000);
+    // Another instance of the game may hold the write lock for a moment; a longer wait happens
+    // on the background writer, never on the main thread.
+    sqlite3_busy_timeout(c.db, kMainThreadLockWaitMilliseconds);
     // FULL syncs the log on every commit: a SetInt that returned is on disk, even after power loss.
-    if (!Exec(c, "PRAGMA synchronous = FULL", fileExists) || !CheckOrCreateSchema(c, fileExists) ||
+    if (!Exec(c, "PRAGMA synchronous = FULL") || !CheckOrCreateSchema(c) ||
         !Prepare(c, kSelect, c.select) || !Prepare(c, kUpsert, c.upsert)) {
         return c;
     }
     // Write-ahead logging: one sync per commit instead of three. Where it is unsupported SQLite
     // keeps its rollback journal, which is just as safe.
-    Exec(c, "PRAGMA journal_mode = WAL", fileExists);
+    Exec(c, "PRAGMA journal_mode = WAL");
     return c;  // marked failed by Exec if the pragma itself errored
+}
+
+/// The saved values of a file that cannot be written now: read-only, or immutable where even the
+/// shared-memory index cannot be created (a read-only folder).
+Connection ConnectReadOnly(const fs::path& file) {
+    const std::string uris[] = {"file:" + file.string() + "?mode=ro", "file:" + file.string() + "?immutable=1"};
+    Connection c;
+    for (const std::string& uri : uris) {
+        c = Connection{};
+        const int rc = sqlite3_open_v2(uri.c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc != SQLITE_OK) {
+            c.Fail(FaultOf(rc), c.db ? sqlite3_errmsg(c.db) : sqlite3_errstr(rc));
+            continue;
+        }
+        sqlite3_busy_timeout(c.db, kMainThreadLockWaitMilliseconds);
+        std::string check, applicationId;
+        if (!QueryText(c, "PRAGMA quick_check(1)", check) ||
+            !QueryText(c, "PRAGMA application_id", applicationId)) {
+            continue;
+        }
+        if (check != "ok" || applicationId != std::to_string(kApplicationId)) {
+            c.Fail(Fault::Damaged, check != "ok" ? "integrity check: " + check : "not a store of ours");
+            return c;
+        }
+        if (Prepare(c, kSelect, c.select) && Prepare(c, kUpsert, c.upsert)) return c;
+    }
+    return c;
 }
 
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(sqlite3* db, sqlite3_stmt* select, sqlite3_stmt* upsert, fs::path file)
-    : db_(db), select_(select), upsert_(upsert), file_(std::move(file)) {}
+PreferenceStore::PreferenceStore(sqlite3* db, sqlite3_stmt* select, sqlite3_stmt* upsert, fs::path file, bool readOnly)
+    : db_(db), select_(select), upsert_(upsert), file_(file), readOnly_(readOnly),
+      pending_(std::make_unique<PendingWrites>(std::move(file))) {}
 
 PreferenceStore::~PreferenceStore() {
+    pending_.reset();  // stops the background writer before the connection goes
     sqlite3_finalize(select_);
     sqlite3_finalize(upsert_);
     sqlite3_close_v2(db_);
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
-    Connection c = Connect(":memory:", false);
+    Connection c = Connect(":memory:");
     if (c.fault != Fault::None) throw std::runtime_error("cannot create an in-memory preference store: " + c.reason);
-    return std::unique_ptr<PreferenceStore>(new PreferenceStore(c.db, c.select, c.upsert, {}));
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(c.db, c.select, c.upsert, {}, false));
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
-    const auto adopt = [&file](const Connection& c) {
-        return std::unique_ptr<PreferenceStore>(new PreferenceStore(c.db, c.select, c.upsert, file));
+    const auto adopt = [&file](const Connection& c, bool readOnly = false) {
+        return std::unique_ptr<PreferenceStore>(new PreferenceStore(c.db, c.select, c.upsert, file, readOnly));
     };
     const std::string memoryOnly = "; keeping progress in memory only this run";
 
@@ -171,8 +209,20 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
     const bool exists = fs::exists(status);
     Connection c = exists && !fs::is_regular_file(status)
                        ? Connection{nullptr, nullptr, nullptr, Fault::Damaged, "not a regular file"}
-                       : Connect(file.string(), exists);
+                       : Connect(file.string());
     if (c.fault == Fault::None) return adopt(c);
+    if (c.fault == Fault::Unavailable && exists) {
+        // The file is fine but cannot be written now (read-only folder, full disk, a lock held
+        // for long): show the saved progress rather than none.
+        Connection readOnly = ConnectReadOnly(file);
+        if (readOnly.fault == Fault::None) {
+            LogError("Preference store " + Quoted(file) + " cannot be written now (" + c.reason +
+                     "); showing the saved progress and keeping this run's changes in memory until it can");
+            auto store = adopt(readOnly, true);
+            store->failureReported_ = true;  // that line said it
+            return store;
+        }
+    }
     if (c.fault == Fault::Unavailable) {
         LogError("Preference store " + Quoted(file) + " could not be opened (" + c.reason + ")" + memoryOnly);
         return OpenInMemory();
@@ -185,7 +235,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
         LogError(unreadable + " nor moved aside (" + moveError + ")" + memoryOnly);
         return OpenInMemory();
     }
-    Connection fresh = Connect(file.string(), false);
+    Connection fresh = Connect(file.string());
     if (fresh.fault != Fault::None) {
         LogError(unreadable + "; moved it to " + Quoted(aside) + ", but a fresh store could not be created (" +
                  fresh.reason + ")" + memoryOnly);
@@ -215,30 +265,61 @@ bool PreferenceStore::Find(std::string_view key, int32_t& value) const {
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key) const {
-    if (const auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
+    // Reads are const to the game; switching to a writable connection changes no value.
+    const_cast<PreferenceStore*>(this)->AdoptWritableFile();
+    if (const auto pending = pending_->Find(key)) return *pending;
     int32_t value = 0;
     return Find(key, value) ? value : 0;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
-    if (unsaved_.count(key) > 0) return true;
+    const_cast<PreferenceStore*>(this)->AdoptWritableFile();
+    if (pending_->Find(key)) return true;
     int32_t value = 0;
     return Find(key, value);
 }
 
 void PreferenceStore::SetInt(std::string_view key, int32_t value) {
-    BindKey(upsert_, key);
-    sqlite3_bind_int(upsert_, 2, value);
-    // Autocommit: the step returns only after the transaction is committed and synced.
-    const int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
-    if (rc == SQLITE_DONE) {
-        if (const auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
+    AdoptWritableFile();
+    if (!readOnly_ && pending_->Empty()) {
+        BindKey(upsert_, key);
+        sqlite3_bind_int(upsert_, 2, value);
+        // Autocommit: the step returns once the transaction is committed.
+        const int rc = sqlite3_step(upsert_);
+        sqlite3_reset(upsert_);
+        sqlite3_clear_bindings(upsert_);
+        if (rc == SQLITE_DONE) return;
+        pending_->Add(key, value);
+        ReportFailure("write", key);
+        if (IsPersistent()) pending_->WriteInBackground();
         return;
     }
-    unsaved_.insert_or_assign(std::string(key), value);
-    ReportFailure("write", key);
+    pending_->Add(key, value);
+    // The next write retries everything kept so far; the background writer keeps trying too.
+    if (!readOnly_ && pending_->TryWriteNow(db_, upsert_)) return;
+    if (IsPersistent()) pending_->WriteInBackground();
+}
+
+void PreferenceStore::Sync() {
+    AdoptWritableFile();
+    if (!pending_->Empty() && !readOnly_) pending_->TryWriteNow(db_, upsert_);
+    // A checkpoint syncs the log and copies it into the file, so everything committed so far
+    // survives a power cut, not only a crash of the process.
+    if (!readOnly_ && IsPersistent()) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void PreferenceStore::AdoptWritableFile() {
+    if (!readOnly_ || !pending_->TakeFileWritable()) return;
+    Connection c = Connect(file_.string());
+    if (c.fault != Fault::None) return;  // the background writer keeps the values meanwhile
+    sqlite3_finalize(select_);
+    sqlite3_finalize(upsert_);
+    sqlite3_close_v2(db_);
+    db_ = c.db;
+    select_ = c.select;
+    upsert_ = c.upsert;
+    readOnly_ = false;
+    Log("Preference store " + Quoted(file_) + " can be written again; this run's changes are saved");
 }
 
 void PreferenceStore::ReportFailure(std::string_view action, std::string_view key) const {

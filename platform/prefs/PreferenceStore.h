@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,9 +11,15 @@ struct sqlite3_stmt;
 
 namespace platform {
 
+class PendingWrites;
+
 /// Integer values under text keys, kept in one SQLite file. Every SetInt is its own committed,
 /// synced transaction, so a write that has returned survives a crash or SIGKILL of the process.
 /// A key that was never written reads 0. Used from the main thread only.
+///
+/// A file that cannot be written now (read-only, a full disk, a lock held by another process) is
+/// opened read-only: the saved progress shows, this run's writes are kept in memory and read
+/// back, and they are written at the next write or by a background writer as soon as it can.
 class PreferenceStore {
 public:
     /// Opens `file`, creating it and its folder when missing. Never fails: a damaged file (not a
@@ -32,13 +37,17 @@ public:
     int32_t GetInt(std::string_view key) const;
     void SetInt(std::string_view key, int32_t value);
     bool HasKey(std::string_view key) const;
+    /// Makes everything written so far survive a power cut too (scene changes, pause, quit).
+    void Sync();
 
     /// The file the values live in; empty for a store in memory.
     const std::filesystem::path& File() const { return file_; }
     bool IsPersistent() const { return !file_.empty(); }
 
 private:
-    PreferenceStore(sqlite3* db, sqlite3_stmt* select, sqlite3_stmt* upsert, std::filesystem::path file);
+    PreferenceStore(sqlite3* db, sqlite3_stmt* select, sqlite3_stmt* upsert, std::filesystem::path file, bool readOnly);
+    /// Once the background writer reached a file opened read-only, reopens it for writing.
+    void AdoptWritableFile();
     /// Runs the lookup for `key`; true with `value` filled when the key exists.
     bool Find(std::string_view key, int32_t& value) const;
     void ReportFailure(std::string_view action, std::string_view key) const;
@@ -47,8 +56,9 @@ private:
     sqlite3_stmt* select_;
     sqlite3_stmt* upsert_;
     std::filesystem::path file_;
+    bool readOnly_;
     // Values whose write failed: later reads in this run still see them, as the game expects.
-    std::map<std::string, int32_t, std::less<>> unsaved_;
+    std::unique_ptr<PendingWrites> pending_;
     // A failing disk would otherwise log on every frame's read; the first failure says it all.
     mutable bool failureReported_ = false;
 };

@@ -1,0 +1,143 @@
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "tests/prefs/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Saved progress as an earlier run leaves it.
+void SaveProgress(const fs::path& file) {
+    auto store = PreferenceStore::Open(file);
+    store->SetInt("Total_Coin", 750);
+    store->SetInt("Current_level", 4);
+}
+
+// What another connection reads from the file right now (-1: no such key or no file).
+int32_t ReadFromTheFile(const fs::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    int32_t value = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// Runs `check` as a user who may not write the folder: as root (who writes anything) in a child
+// that gives up its rights; otherwise with the folder's write permission taken away. The result
+// is the check's own code: 0 when every expectation held.
+int AsReader(const fs::path& folder, const std::function<int()>& check) {
+    if (geteuid() != 0) {
+        chmod(folder.c_str(), 0555);
+        const int result = check();
+        chmod(folder.c_str(), 0755);
+        return result;
+    }
+    chmod(folder.c_str(), 0755);
+    const pid_t child = fork();
+    if (child == 0) _exit(setgid(65534) == 0 && setuid(65534) == 0 ? check() : 100);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+TEST(UnwritableStore, AReadOnlyFolderShowsTheSavedProgressAndKeepsThisRunsWrites) {
+    TempFolder folder;
+    const fs::path file = folder / "prefs.sqlite";
+    SaveProgress(file);
+    const int result = AsReader(folder.path(), [&] {
+        LogCapture log;
+        auto store = PreferenceStore::Open(file);
+        if (store->GetInt("Total_Coin") != 750 || store->GetInt("Current_level") != 4) return 1;
+        store->SetInt("Total_Coin", 800);
+        if (store->GetInt("Total_Coin") != 800) return 2;
+        if (log.lines.size() != 1 || log.lines[0].text.find("cannot be written now") == std::string::npos) return 3;
+        return 0;
+    });
+    EXPECT_EQ(result, 0) << "1: progress not shown, 2: write not read back, 3: not exactly one clear line";
+    EXPECT_EQ(ReadFromTheFile(file, "Total_Coin"), 750) << "the file is left as it was";
+}
+
+TEST(UnwritableStore, ALockHeldByAnotherProcessIsWaitedOutInTheBackground) {
+    TempFolder folder;
+    const fs::path file = folder / "prefs.sqlite";
+    SaveProgress(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    auto store = PreferenceStore::Open(file);
+    EXPECT_EQ(store->GetInt("Total_Coin"), 750) << "the saved progress shows while the lock is held";
+    store->SetInt("Total_Coin", 900);
+    store->SetInt("Current_level", 5);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "the game is not held up";
+    EXPECT_EQ(store->GetInt("Total_Coin"), 900);
+    EXPECT_EQ(log.Count("failed to write"), 1);
+
+    // Held past the main thread's short wait, then let go: the background writer gets there.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(ReadFromTheFile(file, "Total_Coin"), 750);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(WaitUntil([&] { return ReadFromTheFile(file, "Total_Coin") == 900; }, std::chrono::seconds(10)));
+    EXPECT_EQ(ReadFromTheFile(file, "Current_level"), 5);
+    EXPECT_EQ(store->GetInt("Total_Coin"), 900);
+}
+
+TEST(UnwritableStore, ALockHeldAtStartLongerThanAnyWaitStillShowsTheProgress) {
+    TempFolder folder;
+    const fs::path file = folder / "prefs.sqlite";
+    SaveProgress(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    // An exclusive lock in the older journal mode keeps even readers out, for longer than the
+    // store would ever wait on the main thread.
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = DELETE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('x', 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    LogCapture log;
+    auto store = PreferenceStore::Open(file);
+    EXPECT_EQ(store->GetInt("Total_Coin"), 750);
+    EXPECT_EQ(store->GetInt("Current_level"), 4);
+    store->SetInt("Total_Coin", 20);
+    EXPECT_EQ(store->GetInt("Total_Coin"), 20);
+    EXPECT_EQ(log.lines.size(), 1u);
+    release.join();
+    EXPECT_TRUE(WaitUntil([&] { return ReadFromTheFile(file, "Total_Coin") == 20; }, std::chrono::seconds(10)));
+    EXPECT_EQ(store->GetInt("Total_Coin"), 20);
+    EXPECT_EQ(store->GetInt("Current_level"), 4);
+}
+
+}  // namespace
+}  // namespace platform
