@@ -31,6 +31,7 @@ int RunHeadless(const CommandLine& line) {
     const int frames = line.frames < 0 ? 600 : line.frames;
     runner.Step(frames);
     Log("Ran " + std::to_string(frames) + " frames headless in scene '" + runner.scene().name() + "'");
+    PlayerPrefs::Sync();
     return 0;
 }
 
@@ -64,6 +65,7 @@ int RunWindowed(const CommandLine& line) {
         window->Present();
         if (lastFrame) break;
     }
+    PlayerPrefs::Sync();
     return 0;
 }
 

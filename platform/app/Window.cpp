@@ -7,6 +7,7 @@
 
 #include "platform/input/SdlInput.h"
 #include "platform/display/Screen.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace platform {
 namespace {
@@ -86,6 +87,12 @@ bool Window::PollEvents() {
     while (SDL_PollEvent(&event)) {
         FeedSdlEvent(event);
         if (event.type == SDL_QUIT) open = false;
+        // The phone may end a paused game without warning: make the progress safe first.
+        if (event.type == SDL_APP_WILLENTERBACKGROUND ||
+            (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                               event.window.event == SDL_WINDOWEVENT_MINIMIZED))) {
+            PlayerPrefs::Sync();
+        }
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             width_ = event.window.data1;
             height_ = event.window.data2;

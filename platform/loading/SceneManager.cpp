@@ -1,6 +1,7 @@
 #include "platform/loading/SceneManager.h"
 
 #include "platform/log/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 #include "platform/engine/Engine.h"
 
@@ -86,7 +87,7 @@ bool SceneManager::LoadSceneImmediately(int buildIndex) {
     if (!entry) return false;
     auto scene = Build(*entry);
     if (!scene) return false;
-    engine_.RunScene(std::move(scene));
+    Start(std::move(scene));
     return true;
 }
 
@@ -98,7 +99,7 @@ bool SceneManager::LoadSceneImmediately(const std::string& name) {
 bool SceneManager::RunSceneData(const nlohmann::json& data, const std::string& label) {
     auto scene = BuildFromData(data, label, label, -1);
     if (!scene) return false;
-    engine_.RunScene(std::move(scene));
+    Start(std::move(scene));
     return true;
 }
 
@@ -147,7 +148,7 @@ void SceneManager::AfterDelayedCalls() {
 void SceneManager::AfterDestroys() {
     auto ready = std::move(pending_);
     pending_.clear();
-    for (auto& scene : ready) engine_.RunScene(std::move(scene));
+    for (auto& scene : ready) Start(std::move(scene));
     for (auto it = asyncLoads_.begin(); it != asyncLoads_.end();) {
         if (it->stage != 2) {
             ++it;
@@ -156,10 +157,16 @@ void SceneManager::AfterDestroys() {
         auto operation = it->operation;
         auto scene = std::move(it->scene);
         it = asyncLoads_.erase(it);
-        engine_.RunScene(std::move(scene));
+        Start(std::move(scene));
         operation->progress_ = 1.0f;
         operation->done_ = true;
     }
+}
+
+void SceneManager::Start(std::unique_ptr<Scene> scene) {
+    // What the old scene saved is made safe against a power cut before the next one starts.
+    PlayerPrefs::Sync();
+    engine_.RunScene(std::move(scene));
 }
 
 void SceneManager::EngineWillStop() {

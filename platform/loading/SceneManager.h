@@ -72,6 +72,8 @@ private:
                                          int buildIndex);
     const BuildEntry* Entry(int buildIndex);
     const BuildEntry* EntryNamed(const std::string& name);
+    /// Hands a built scene to the engine to run, after making saved progress safe.
+    void Start(std::unique_ptr<Scene> scene);
 
     Engine& engine_;
     TemplateLibrary templates_;

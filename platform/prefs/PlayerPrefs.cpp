@@ -47,6 +47,10 @@ int32_t GetInt(std::string_view key) { return Store().GetInt(key); }
 
 void SetInt(std::string_view key, int32_t value) { Store().SetInt(key, value); }
 
+void Sync() {
+    if (auto& store = Current()) store->Sync();
+}
+
 void Use(std::unique_ptr<PreferenceStore> store) { Current() = std::move(store); }
 
 void SetDataFolder(fs::path folder) { DataFolderSetting() = std::move(folder); }

@@ -14,6 +14,8 @@ namespace platform::PlayerPrefs {
 
 int32_t GetInt(std::string_view key);
 void SetInt(std::string_view key, int32_t value);
+/// Makes every write so far survive a power cut (called at scene changes, pause and quit).
+void Sync();
 
 /// Makes `store` the process's store; nullptr drops the current one (the next access starts a
 /// fresh in-memory store).

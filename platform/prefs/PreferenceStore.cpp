@@ -138,14 +138,18 @@ Connection Connect(const std::string& name) {
     // Another instance of the game may hold the write lock for a moment; a longer wait happens
     // on the background writer, never on the main thread.
     sqlite3_busy_timeout(c.db, kMainThreadLockWaitMilliseconds);
-    // FULL syncs the log on every commit: a SetInt that returned is on disk, even after power loss.
+    // FULL until write-ahead logging is known to be on: every commit is synced.
     if (!Exec(c, "PRAGMA synchronous = FULL") || !CheckOrCreateSchema(c) ||
         !Prepare(c, kSelect, c.select) || !Prepare(c, kUpsert, c.upsert)) {
         return c;
     }
-    // Write-ahead logging: one sync per commit instead of three. Where it is unsupported SQLite
-    // keeps its rollback journal, which is just as safe.
-    Exec(c, "PRAGMA journal_mode = WAL");
+    // In write-ahead mode NORMAL commits without a sync: a SetInt that returned is in the
+    // operating system's hands and survives the process being killed, and the log reaches the
+    // disk at checkpoints and at Sync(), which is what a power cut needs. Where write-ahead
+    // logging is unsupported the rollback journal stays, synced on every commit.
+    std::string mode;
+    if (!QueryText(c, "PRAGMA journal_mode = WAL", mode)) return c;
+    if (mode == "wal") Exec(c, "PRAGMA synchronous = NORMAL");
     return c;  // marked failed by Exec if the pragma itself errored
 }
 

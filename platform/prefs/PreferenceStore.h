@@ -13,8 +13,9 @@ namespace platform {
 
 class PendingWrites;
 
-/// Integer values under text keys, kept in one SQLite file. Every SetInt is its own committed,
-/// synced transaction, so a write that has returned survives a crash or SIGKILL of the process.
+/// Integer values under text keys, kept in one SQLite file. Every SetInt is its own committed
+/// transaction, so a write that has returned survives a crash or SIGKILL of the process; Sync()
+/// makes everything so far survive a power cut too.
 /// A key that was never written reads 0. Used from the main thread only.
 ///
 /// A file that cannot be written now (read-only, a full disk, a lock held by another process) is

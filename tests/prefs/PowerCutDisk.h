@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+
+// While it lives, every SQLite file goes through a disk that remembers what each file held at
+// its last sync; what was in `folder` before counts as synced. Restore() then puts back only
+// that, as a power cut would leave the disk: files never synced are gone, and so is the
+// shared-memory index, which is never synced. A deleted file stays deleted.
+class PowerCutDisk {
+public:
+    explicit PowerCutDisk(const std::filesystem::path& folder);
+    ~PowerCutDisk();
+    PowerCutDisk(const PowerCutDisk&) = delete;
+    PowerCutDisk& operator=(const PowerCutDisk&) = delete;
+
+    /// What the disk holds now, as a power cut at this moment would leave it.
+    std::map<std::string, std::string> SyncedImages();
+    /// Writes `images` back over the files below `folder`, removing every other file there.
+    static void Restore(const std::filesystem::path& folder, const std::map<std::string, std::string>& images);
+
+    int syncs() const { return syncs_; }
+
+    /// One open file: the real one behind it, and where it lives.
+    struct File;
+
+private:
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags);
+    static int Sync(sqlite3_file* file, int flags);
+    static int Delete(sqlite3_vfs* vfs, const char* name, int syncFolder);
+    void Remember(File& file);
+
+    sqlite3_vfs* real_;
+    sqlite3_vfs vfs_;
+    std::mutex mutex_;
+    std::map<std::string, std::string> images_;
+    int syncs_ = 0;
+};
