@@ -8,6 +8,13 @@ target_include_directories(curved_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(curved_options INTERFACE
   CURVED_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   CURVED_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+if(CURVED_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "CURVED_FUZZ needs clang (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # Coverage for the fuzzer in everything it reaches; the fuzz programs link libFuzzer itself.
+  target_compile_options(curved_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(CURVED_SANITIZE)
   target_compile_options(curved_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(curved_options INTERFACE -fsanitize=address,undefined)

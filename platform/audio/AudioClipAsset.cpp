@@ -63,6 +63,10 @@ WaveShape Shape(const std::string& text, const std::string& name, ReadContext& c
     return it->second;
 }
 
+bool IsGenerated(const std::vector<std::string>& parts) {
+    return !parts.empty() && (parts[0] == "tone" || parts[0] == "noise" || parts[0] == "chime");
+}
+
 AudioClipPtr MakeGenerated(const std::vector<std::string>& parts, const std::string& name, ReadContext& context) {
     const std::string& kind = parts[0];
     if (kind == "tone" && (parts.size() == 3 || parts.size() == 4)) {
@@ -82,23 +86,22 @@ AudioClipPtr MakeGenerated(const std::vector<std::string>& parts, const std::str
 
 }  // namespace
 
+AudioClipPtr MakeAudioClipAsset(const std::string& name, ReadContext& context) {
+    const std::vector<std::string> parts = SplitColons(name);
+    if (IsGenerated(parts)) return MakeGenerated(parts, name, context);
+    try {
+        return AudioClip::LoadWav(context.ContentPath(name));
+    } catch (const std::exception& e) {
+        context.Fail(e.what());
+    }
+}
+
 AudioClipPtr LoadAudioClipAsset(const std::string& name, ReadContext& context) {
     // Made once per name: many cars share one engine tone.
     static std::map<std::string, AudioClipPtr> made;
-    const std::vector<std::string> parts = SplitColons(name);
-    const bool generated = !parts.empty() && (parts[0] == "tone" || parts[0] == "noise" || parts[0] == "chime");
-    const std::string key = generated ? name : context.ContentPath(name).string();
+    const std::string key = IsGenerated(SplitColons(name)) ? name : context.ContentPath(name).string();
     if (const auto it = made.find(key); it != made.end()) return it->second;
-    AudioClipPtr clip;
-    if (generated) {
-        clip = MakeGenerated(parts, name, context);
-    } else {
-        try {
-            clip = AudioClip::LoadWav(key);
-        } catch (const std::exception& e) {
-            context.Fail(e.what());
-        }
-    }
+    AudioClipPtr clip = MakeAudioClipAsset(name, context);
     made.emplace(key, clip);
     return clip;
 }

@@ -15,6 +15,8 @@ namespace platform {
 /// Generated clips last at most 60 s at up to 20000 Hz; a seed is a whole number.
 /// Refuses the scene file (naming the field) when the name cannot be made into a clip.
 AudioClipPtr LoadAudioClipAsset(const std::string& name, ReadContext& context);
+/// The same, made anew on every call (no sharing).
+AudioClipPtr MakeAudioClipAsset(const std::string& name, ReadContext& context);
 
 template <>
 struct FieldCodec<AudioClipPtr> : PlainCodec {

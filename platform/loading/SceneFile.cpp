@@ -286,10 +286,7 @@ void RefusingOtherErrors(const std::string& label, Build&& build) {
 
 }  // namespace
 
-json ReadJsonFile(const std::filesystem::path& file, const std::string& label) {
-    std::string error;
-    const std::optional<std::string> text = ReadBoundedFile(file, kMaxJsonFileBytes, error);
-    if (!text) throw SceneFileError(label + ": " + error);
+json ParseJsonText(const std::string& text, const std::string& label) {
     // The parser keeps its own stack, but the values it builds are copied and freed recursively.
     const json::parser_callback_t depthLimit = [&label](int depth, json::parse_event_t, json&) {
         if (depth > kMaxJsonDepth) {
@@ -298,11 +295,18 @@ json ReadJsonFile(const std::filesystem::path& file, const std::string& label) {
         return true;
     };
     try {
-        return json::parse(*text, depthLimit);
+        return json::parse(text, depthLimit);
     } catch (const json::exception& e) {
         // Syntax errors and numbers out of range ("1e999") alike.
         throw SceneFileError(label + ": not valid JSON: " + e.what());
     }
+}
+
+json ReadJsonFile(const std::filesystem::path& file, const std::string& label) {
+    std::string error;
+    const std::optional<std::string> text = ReadBoundedFile(file, kMaxJsonFileBytes, error);
+    if (!text) throw SceneFileError(label + ": " + error);
+    return ParseJsonText(*text, label);
 }
 
 void BuildSceneObjects(const json& data, const std::string& label, Scene& scene, TemplateLibrary& templates) {

@@ -44,6 +44,8 @@ private:
 /// Reads a scene file's JSON text; throws SceneFileError naming the file for anything that stops
 /// it (missing, not a regular file, too large, nested too deep, not JSON, a number out of range).
 nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& label);
+/// The same for text already in memory.
+nlohmann::json ParseJsonText(const std::string& text, const std::string& label);
 
 /// Builds every object of scene data into `scene` (which must not be running yet).
 /// Scene data is {"objects": [ ... ]}; throws SceneFileError on the first problem.

@@ -30,28 +30,7 @@ MeshPtr ReadMeshFile(const std::string& relative, ReadContext& context) {
     } catch (const SceneFileError& e) {
         context.Fail(std::string("mesh file: ") + e.what());
     }
-    auto mesh = std::make_shared<Mesh>(relative);
-    mesh->SetVertices(ReadChannel<Vector3, 3>(data, "vertices", context));
-    mesh->SetNormals(ReadChannel<Vector3, 3>(data, "normals", context));
-    mesh->SetTangents(ReadChannel<Vector4, 4>(data, "tangents", context));
-    mesh->SetUV(ReadChannel<Vector2, 2>(data, "uv", context));
-    std::vector<Color> colors;
-    for (const auto& c : ReadChannel<Vector4, 4>(data, "colors", context)) colors.push_back({c.x, c.y, c.z, c.w});
-    mesh->SetColors(std::move(colors));
-    std::vector<int> triangles;
-    if (data.contains("triangles")) {
-        if (!data["triangles"].is_array()) context.Fail(relative + ": triangles must be an array");
-        for (const auto& index : data["triangles"]) {
-            triangles.push_back(ReadWholeNumber<int>(index, context));
-        }
-    }
-    try {
-        mesh->SetTriangles(std::move(triangles));
-    } catch (const std::out_of_range& e) {
-        context.Fail(relative + ": " + e.what());
-    }
-    mesh->RecalculateBounds();
-    return mesh;
+    return MeshFromData(data, relative, context);
 }
 
 /// "builtin:plane:<cells across>x<cells along>", e.g. "builtin:plane:4x200" for a long road.
@@ -70,9 +49,32 @@ MeshPtr SubdividedPlane(const std::string& name, ReadContext& context) {
 
 }  // namespace
 
-MeshPtr LoadMeshAsset(const std::string& name, ReadContext& context) {
-    static std::map<std::string, MeshPtr> cache;
-    if (const auto it = cache.find(name); it != cache.end()) return it->second;
+MeshPtr MeshFromData(const nlohmann::json& data, const std::string& name, ReadContext& context) {
+    auto mesh = std::make_shared<Mesh>(name);
+    mesh->SetVertices(ReadChannel<Vector3, 3>(data, "vertices", context));
+    mesh->SetNormals(ReadChannel<Vector3, 3>(data, "normals", context));
+    mesh->SetTangents(ReadChannel<Vector4, 4>(data, "tangents", context));
+    mesh->SetUV(ReadChannel<Vector2, 2>(data, "uv", context));
+    std::vector<Color> colors;
+    for (const auto& c : ReadChannel<Vector4, 4>(data, "colors", context)) colors.push_back({c.x, c.y, c.z, c.w});
+    mesh->SetColors(std::move(colors));
+    std::vector<int> triangles;
+    if (data.contains("triangles")) {
+        if (!data["triangles"].is_array()) context.Fail(name + ": triangles must be an array");
+        for (const auto& index : data["triangles"]) {
+            triangles.push_back(ReadWholeNumber<int>(index, context));
+        }
+    }
+    try {
+        mesh->SetTriangles(std::move(triangles));
+    } catch (const std::out_of_range& e) {
+        context.Fail(name + ": " + e.what());
+    }
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+MeshPtr MakeMeshAsset(const std::string& name, ReadContext& context) {
     MeshPtr mesh;
     if (name == "builtin:cube") {
         mesh = MeshPrimitives::Cube();
@@ -89,6 +91,13 @@ MeshPtr LoadMeshAsset(const std::string& name, ReadContext& context) {
     } else {
         mesh = ReadMeshFile(name, context);
     }
+    return mesh;
+}
+
+MeshPtr LoadMeshAsset(const std::string& name, ReadContext& context) {
+    static std::map<std::string, MeshPtr> cache;
+    if (const auto it = cache.find(name); it != cache.end()) return it->second;
+    MeshPtr mesh = MakeMeshAsset(name, context);
     cache.emplace(name, mesh);
     return mesh;
 }
