@@ -89,11 +89,14 @@ AudioClipPtr MakeGenerated(const std::vector<std::string>& parts, const std::str
 AudioClipPtr MakeAudioClipAsset(const std::string& name, ReadContext& context) {
     const std::vector<std::string> parts = SplitColons(name);
     if (IsGenerated(parts)) return MakeGenerated(parts, name, context);
+    const std::filesystem::path file = context.ContentPath(name);
+    AudioClipPtr clip;
     try {
-        return AudioClip::LoadWav(context.ContentPath(name));
+        clip = AudioClip::LoadWav(file);
     } catch (const std::exception& e) {
         context.Fail(e.what());
     }
+    return clip;
 }
 
 AudioClipPtr LoadAudioClipAsset(const std::string& name, ReadContext& context) {
