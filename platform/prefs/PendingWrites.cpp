@@ -104,10 +104,10 @@ void PendingWrites::Run() {
     sqlite3_stmt* upsert = nullptr;
     for (;;) {
         if (!db) {
-            if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-                sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr) == SQLITE_OK) {
-                sqlite3_busy_handler(db, WaitWhileBusy, &wait);
-            } else {
+            // The wait covers reading the schema too, which a held exclusive lock also blocks.
+            const bool opened = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+            if (opened) sqlite3_busy_handler(db, WaitWhileBusy, &wait);
+            if (!opened || sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr) != SQLITE_OK) {
                 sqlite3_finalize(upsert);
                 sqlite3_close_v2(db);
                 upsert = nullptr;

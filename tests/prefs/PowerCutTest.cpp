@@ -1,6 +1,6 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "tests/prefs/PowerCutDisk.h"
+#include "tests/prefs/TestDisk.h"
 #include "tests/prefs/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -34,14 +34,14 @@ TEST(PowerCut, EverythingWrittenBeforeTheLastSyncSurvives) {
         const int afterSync = writes(random);
         std::map<std::string, std::string> atTheCut;
         {
-            PowerCutDisk disk(folder.path());
+            TestDisk disk(folder.path());
             auto store = PreferenceStore::Open(file);
             for (int i = 0; i < beforeSync; ++i) store->SetInt(Key(round, i), i);
             store->Sync();
             for (int i = beforeSync; i < beforeSync + afterSync; ++i) store->SetInt(Key(round, i), i);
             atTheCut = disk.SyncedImages();
         }  // the store closes cleanly here, but the disk goes back to what the cut left
-        PowerCutDisk::Restore(folder.path(), atTheCut);
+        TestDisk::Restore(folder.path(), atTheCut);
 
         LogCapture log;
         auto store = PreferenceStore::Open(file);

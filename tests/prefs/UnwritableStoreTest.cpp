@@ -1,6 +1,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "tests/prefs/TempFolder.h"
+#include "tests/prefs/TestDisk.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -36,6 +37,14 @@ int32_t ReadFromTheFile(const fs::path& file, const char* key) {
     }
     sqlite3_close(db);
     return value;
+}
+
+// Another process's connection to `file`, holding the lock that `sql` takes.
+sqlite3* HoldingLock(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    return db;
 }
 
 bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
@@ -86,9 +95,7 @@ TEST(UnwritableStore, ALockHeldByAnotherProcessIsWaitedOutInTheBackground) {
     TempFolder folder;
     const fs::path file = folder / "prefs.sqlite";
     SaveProgress(file);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3* other = HoldingLock(file, "BEGIN IMMEDIATE");
 
     LogCapture log;
     const auto start = std::chrono::steady_clock::now();
@@ -114,13 +121,10 @@ TEST(UnwritableStore, ALockHeldAtStartLongerThanAnyWaitStillShowsTheProgress) {
     TempFolder folder;
     const fs::path file = folder / "prefs.sqlite";
     SaveProgress(file);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     // An exclusive lock in the older journal mode keeps even readers out, for longer than the
     // store would ever wait on the main thread.
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = DELETE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('x', 1);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    sqlite3* other =
+        HoldingLock(file, "PRAGMA journal_mode = DELETE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('x', 1);");
     std::thread release([other] {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -137,6 +141,26 @@ TEST(UnwritableStore, ALockHeldAtStartLongerThanAnyWaitStillShowsTheProgress) {
     EXPECT_TRUE(WaitUntil([&] { return ReadFromTheFile(file, "Total_Coin") == 20; }, std::chrono::seconds(10)));
     EXPECT_EQ(store->GetInt("Total_Coin"), 20);
     EXPECT_EQ(store->GetInt("Current_level"), 4);
+}
+
+TEST(UnwritableStore, AFullDiskAtStartShowsTheProgressAndWritesOnceThereIsRoom) {
+    TempFolder folder;
+    const fs::path file = folder / "prefs.sqlite";
+    SaveProgress(file);
+    TestDisk disk(folder.path());
+    disk.SetFull(true);
+    LogCapture log;
+    auto store = PreferenceStore::Open(file);
+    EXPECT_EQ(store->GetInt("Total_Coin"), 750);
+    EXPECT_EQ(store->GetInt("Current_level"), 4);
+    store->SetInt("Total_Coin", 800);
+    EXPECT_EQ(store->GetInt("Total_Coin"), 800);
+    EXPECT_EQ(log.lines.size(), 1u);
+    disk.SetFull(false);
+    store->SetInt("Current_level", 6);
+    EXPECT_TRUE(WaitUntil([&] { return ReadFromTheFile(file, "Total_Coin") == 800; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(WaitUntil([&] { return ReadFromTheFile(file, "Current_level") == 6; }, std::chrono::seconds(10)));
+    EXPECT_EQ(store->GetInt("Current_level"), 6);
 }
 
 }  // namespace

@@ -2,21 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
 
-// While it lives, every SQLite file goes through a disk that remembers what each file held at
-// its last sync; what was in `folder` before counts as synced. Restore() then puts back only
-// that, as a power cut would leave the disk: files never synced are gone, and so is the
-// shared-memory index, which is never synced. A deleted file stays deleted.
-class PowerCutDisk {
+// While it lives, every SQLite file goes through this disk, which can be full and remembers what
+// each file held at its last sync (what was in `folder` before counts as synced). Restore() puts
+// back only that, as a power cut would leave the disk: files never synced are gone, and so is
+// the shared-memory index, which is never synced. A deleted file stays deleted.
+class TestDisk {
 public:
-    explicit PowerCutDisk(const std::filesystem::path& folder);
-    ~PowerCutDisk();
-    PowerCutDisk(const PowerCutDisk&) = delete;
-    PowerCutDisk& operator=(const PowerCutDisk&) = delete;
+    explicit TestDisk(const std::filesystem::path& folder);
+    ~TestDisk();
+    TestDisk(const TestDisk&) = delete;
+    TestDisk& operator=(const TestDisk&) = delete;
 
     /// What the disk holds now, as a power cut at this moment would leave it.
     std::map<std::string, std::string> SyncedImages();
@@ -24,6 +25,8 @@ public:
     static void Restore(const std::filesystem::path& folder, const std::map<std::string, std::string>& images);
 
     int syncs() const { return syncs_; }
+    /// A full disk refuses every write and every new file.
+    void SetFull(bool full) { full_ = full; }
 
     /// One open file: the real one behind it, and where it lives.
     struct File;
@@ -32,6 +35,7 @@ private:
     static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags);
     static int Sync(sqlite3_file* file, int flags);
     static int Delete(sqlite3_vfs* vfs, const char* name, int syncFolder);
+    static int Write(sqlite3_file* file, const void* in, int n, sqlite3_int64 at);
     void Remember(File& file);
 
     sqlite3_vfs* real_;
@@ -39,4 +43,5 @@ private:
     std::mutex mutex_;
     std::map<std::string, std::string> images_;
     int syncs_ = 0;
+    std::atomic<bool> full_{false};
 };
