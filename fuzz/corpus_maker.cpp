@@ -3,7 +3,6 @@
 // Scene, template, mesh and build-list seeds are the shipped content files; material and asset
 // name seeds are taken out of them; textures, sounds and store files are made here, since the
 // game ships none. Inputs too large to keep in the tree (deep nesting) are made here as well.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -80,10 +79,10 @@ std::string Arguments(const std::vector<std::string>& arguments) {
 std::string Png(int width, int height) {
     std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4));
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i * 37);
-    int length = 0;
-    unsigned char* png = stbi_write_png_to_mem(pixels.data(), width * 4, width, height, 4, &length);
-    std::string bytes(reinterpret_cast<const char*>(png), static_cast<size_t>(length));
-    std::free(png);
+    std::string bytes;
+    stbi_write_png_to_func(
+        [](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size)); },
+        &bytes, width, height, 4, pixels.data(), width * 4);
     return bytes;
 }
 
