@@ -4,9 +4,13 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "game/GameTypes.h"
+#include "platform/app/PlatformTypes.h"
 #include "platform/files/ContentPath.h"
 #include "platform/loading/SceneFile.h"
 #include "platform/log/Log.h"
+#include "platform/scene/TypeRegistry.h"
+#include "splines/SplineTypes.h"
 
 namespace fuzz {
 
@@ -29,6 +33,17 @@ void WriteInput(const fs::path& file, const uint8_t* data, size_t size) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                    static_cast<std::streamsize>(size));
+}
+
+void RegisterTypes() {
+    static const bool registered = [] {
+        platform::TypeRegistry& registry = platform::TypeRegistry::Instance();
+        platform::RegisterPlatformTypes(registry);
+        RegisterSplineTypes(registry);
+        RegisterGameTypes(registry);
+        return true;
+    }();
+    (void)registered;
 }
 
 void SilenceLog() {

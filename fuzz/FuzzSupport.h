@@ -18,6 +18,9 @@ const std::filesystem::path& Scratch();
 /// Writes the input to `file` (below Scratch()), replacing what was there.
 void WriteInput(const std::filesystem::path& file, const uint8_t* data, size_t size);
 
+/// Registers every component class of the game's libraries (once), as the game's main does.
+void RegisterTypes();
+
 /// Sends log lines nowhere: a refused input logs one, and the log is not what is being tried.
 void SilenceLog();
 

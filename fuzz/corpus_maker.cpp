@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <stb/stb_image_write.h>
 
+#include "fuzz/FuzzSupport.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/TypeRegistry.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     Write(out / "command_line" / "window.bin", Arguments({"--scene", "3", "--width", "800", "--height", "600"}));
     Write(out / "command_line" / "headless.bin", Arguments({"--headless", "--frames", "120", "--data-dir", "/tmp/d"}));
 
+    fuzz::RegisterTypes();
     Dictionary(out / "json.dict");
     return 0;
 }

@@ -8,6 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static platform::HeadlessRunner* runner = [] {
         fuzz::SilenceLog();
+        fuzz::RegisterTypes();
         return new platform::HeadlessRunner();
     }();
     fuzz::WriteInput(fuzz::Scratch() / "templates" / "fuzz.json", data, size);
