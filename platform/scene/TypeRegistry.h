@@ -76,12 +76,13 @@ const TypeInfo& RegisterComponent(TypeRegistry& registry);
 
 }  // namespace platform
 
-/// Inside a component class: declares its registry entry. Leaves the class body public.
+/// Inside a component class: declares its registry entry. Leaves the class body public. The name
+/// may go unused: a class that only a test declares need not be registered.
 #define CURVED_COMPONENT(Type, BaseType)                                                      \
 public:                                                                                       \
     using Base = BaseType;                                                                    \
     using Self = Type;                                                                        \
-    static constexpr const char* kTypeName = #Type;                                           \
+    [[maybe_unused]] static constexpr const char* kTypeName = #Type;                          \
     static const ::platform::TypeInfo& StaticType() {                                         \
         if (!registeredType_) ::platform::ThrowUnregisteredType(#Type);                       \
         return *registeredType_;                                                              \
