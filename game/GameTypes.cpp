@@ -12,6 +12,7 @@
 #include "game/race/KeyboardDriving.h"
 #include "game/race/Move_Car.h"
 #include "game/race/Skidmarks.h"
+#include "game/race/SteeringChoice.h"
 #include "game/race/SteeringWheel.h"
 #include "game/race/SteeringWheelRotateBack.h"
 #include "game/race/VehicleCamera.h"
@@ -49,6 +50,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<KeyboardDriving>(registry);
     RegisterComponent<Move_Car>(registry);
     RegisterComponent<Skidmarks>(registry);
+    RegisterComponent<SteeringChoice>(registry);
     RegisterComponent<SteeringWheel>(registry);
     RegisterComponent<SteeringWheelRotateBack>(registry);
     RegisterComponent<VehicleCamera>(registry);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/flow/PauseMenu.h"
+#include "game/race/SteeringChoice.h"
 #include "game/race/SteeringWheel.h"
 #include "game/race/VehicleCamera.h"
 #include "game/race/VehicleControl.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PressFeedback.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
 using namespace platform;
@@ -264,6 +266,44 @@ TEST_F(DrivingRig, LevelStartRecordsTheSceneAsTheCurrentLevel) {
     EXPECT_EQ(PlayerPrefs::GetInt("Current_Level_number"), runner.scene().buildIndex());
 }
 
+TEST_F(DrivingRig, ThePauseMenuSwitchesToSteeringButtonsAndTheChoiceIsKept) {
+    Tap("Pause");
+    EXPECT_EQ(GameObject::Find("Steering Label")->GetComponent<Text>()->text, "STEERING: WHEEL");
+    Tap("Steering");
+    EXPECT_EQ(GameObject::Find("Steering Label")->GetComponent<Text>()->text, "STEERING: BUTTONS");
+    EXPECT_EQ(PlayerPrefs::GetInt(SteeringChoice::kPreferenceKey), 1);
+    Tap("Resume");
+    EXPECT_EQ(GameObject::Find("Steering Wheel"), nullptr);
+
+    // Steer and throttle with two fingers at once, then let go of each.
+    InputScript::BeginTouch(1, CenterOf("Steer Left"));
+    InputScript::BeginTouch(2, CenterOf("Throttle"));
+    runner.Step();
+    EXPECT_EQ(car->steerAmount, -1.0f);
+    EXPECT_EQ(car->accelFwd, 1.0f);
+    InputScript::EndTouch(1);
+    InputScript::BeginTouch(3, CenterOf("Steer Right"));
+    runner.Step();
+    EXPECT_EQ(car->steerAmount, 1.0f);
+    InputScript::EndTouch(3);
+    InputScript::EndTouch(2);
+    runner.Step();
+    EXPECT_EQ(car->steerAmount, 0.0f);
+    EXPECT_EQ(car->accelFwd, 0.0f);
+
+    // The next level starts with the buttons; switching back shows the wheel again.
+    ASSERT_TRUE(runner.scenes().LoadSceneImmediately(runner.scene().buildIndex()));
+    runner.Step();
+    EXPECT_EQ(GameObject::Find("Steering Wheel"), nullptr);
+    EXPECT_NE(GameObject::Find("Steer Left"), nullptr);
+    Tap("Pause");
+    Tap("Steering");
+    Tap("Resume");
+    EXPECT_NE(GameObject::Find("Steering Wheel"), nullptr);
+    EXPECT_EQ(GameObject::Find("Steer Left"), nullptr);
+    EXPECT_EQ(PlayerPrefs::GetInt(SteeringChoice::kPreferenceKey), 0);
+}
+
 /// Every control of the rig, on screens from 640×360 to 2560×1440 and in portrait: on the screen,
 /// clear of every other control and of the dial, and at least 88 pixels at 720p (scaled with the
 /// screen's shorter side elsewhere).
@@ -273,32 +313,36 @@ TEST_F(DrivingRig, ControlsFitEveryScreenWithoutOverlapping) {
         float left, bottom, right, top;
     };
     const std::pair<int, int> screens[] = {{1280, 720}, {640, 360}, {2560, 1440}, {1920, 1080}, {400, 700}, {720, 1280}};
-    for (const auto& [width, height] : screens) {
-        Screen::SetSize(width, height);
-        runner.Step();
-        std::vector<GameObject*> controls;
-        for (HoldButton* b : runner.scene().FindObjectsOfType<HoldButton>()) controls.push_back(b->gameObject());
-        for (Button* b : runner.scene().FindObjectsOfType<Button>()) controls.push_back(b->gameObject());
-        controls.push_back(GameObject::Find("Steering Wheel"));
-        controls.push_back(GameObject::Find("Tachometer"));
-        ASSERT_GE(controls.size(), 10u);
-        const float minimum = 88.0f * static_cast<float>(std::min(width, height)) / 720.0f - 0.01f;
-        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + " ";
-        std::vector<Box> boxes;
-        for (GameObject* control : controls) {
-            const auto corners = control->GetComponent<UIRect>()->ScreenCorners();
-            Box box{control->name, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-            EXPECT_GE(box.right - box.left, minimum) << screen << box.name;
-            EXPECT_GE(box.top - box.bottom, minimum) << screen << box.name;
-            EXPECT_GE(box.left, 0.0f) << screen << box.name;
-            EXPECT_GE(box.bottom, 0.0f) << screen << box.name;
-            EXPECT_LE(box.right, static_cast<float>(width)) << screen << box.name;
-            EXPECT_LE(box.top, static_cast<float>(height)) << screen << box.name;
-            for (const Box& other : boxes) {
-                const bool apart = box.right <= other.left || other.right <= box.left || box.top <= other.bottom || other.top <= box.bottom;
-                EXPECT_TRUE(apart) << screen << box.name << " overlaps " << other.name;
+    auto* choice = runner.scene().FindObjectOfType<SteeringChoice>();
+    for (const bool steeringButtons : {false, true}) {
+        if (choice->usingButtons() != steeringButtons) choice->Toggle();
+        for (const auto& [width, height] : screens) {
+            Screen::SetSize(width, height);
+            runner.Step();
+            std::vector<GameObject*> controls;
+            for (HoldButton* b : runner.scene().FindObjectsOfType<HoldButton>()) controls.push_back(b->gameObject());
+            for (Button* b : runner.scene().FindObjectsOfType<Button>()) controls.push_back(b->gameObject());
+            if (!steeringButtons) controls.push_back(GameObject::Find("Steering Wheel"));
+            controls.push_back(GameObject::Find("Tachometer"));
+            ASSERT_GE(controls.size(), 10u);
+            const float minimum = 88.0f * static_cast<float>(std::min(width, height)) / 720.0f - 0.01f;
+            const std::string screen = std::to_string(width) + "x" + std::to_string(height) + (steeringButtons ? " buttons " : " wheel ");
+            std::vector<Box> boxes;
+            for (GameObject* control : controls) {
+                const auto corners = control->GetComponent<UIRect>()->ScreenCorners();
+                Box box{control->name, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+                EXPECT_GE(box.right - box.left, minimum) << screen << box.name;
+                EXPECT_GE(box.top - box.bottom, minimum) << screen << box.name;
+                EXPECT_GE(box.left, 0.0f) << screen << box.name;
+                EXPECT_GE(box.bottom, 0.0f) << screen << box.name;
+                EXPECT_LE(box.right, static_cast<float>(width)) << screen << box.name;
+                EXPECT_LE(box.top, static_cast<float>(height)) << screen << box.name;
+                for (const Box& other : boxes) {
+                    const bool apart = box.right <= other.left || other.right <= box.left || box.top <= other.bottom || other.top <= box.bottom;
+                    EXPECT_TRUE(apart) << screen << box.name << " overlaps " << other.name;
+                }
+                boxes.push_back(box);
             }
-            boxes.push_back(box);
         }
     }
     Screen::SetSize(1280, 720);
