@@ -14,6 +14,7 @@
 #include "platform/display/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/input/InputScript.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
@@ -178,6 +179,27 @@ TEST_F(DrivingRig, KeyboardDrivesThroughTheSameOperations) {
     InputScript::PressKey(KeyCode::C);
     runner.Step();
     EXPECT_EQ(camera->Switch, 1);
+}
+
+TEST_F(DrivingRig, TheChaseViewSeesPastItsOwnCarAndPullsInAtTheTrackWall) {
+    const auto viewDistance = [&] {
+        const Vector3 lookPoint = car->transform()->position() + Vector3(0.0f, camera->height, 0.0f);
+        return Vector3::Distance(camera->transform()->position(), lookPoint);
+    };
+    InputScript::BeginTouch(1, CenterOf("Throttle"));
+    runner.RunFor(2.0f);
+    EXPECT_NEAR(viewDistance(), camera->distance, 1e-3f) << "nothing blocks the view in the open";
+    InputScript::EndTouch(1);
+    runner.Step();
+
+    // Parked facing south with its tail 2.5 m from the north wall (its face at z 239.5).
+    Rigidbody& body = *car->GetComponent<Rigidbody>();
+    body.MovePosition({0.0f, 0.6f, 237.0f});
+    body.MoveRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    body.SetVelocity(Vector3::zero());
+    runner.RunFor(3.0f);
+    EXPECT_LT(viewDistance(), camera->distance - 3.0f) << "pulled in to the wall";
+    EXPECT_NEAR(camera->transform()->position().z, 239.5f, 0.01f) << "on the wall's face, not behind it";
 }
 
 TEST_F(DrivingRig, ViewAndResetButtonsCallTheCamera) {
