@@ -4,7 +4,7 @@
 
 #include "game/flow/ProgressKeys.h"
 #include "game/flow/SceneNumbering.h"
-#include "game/race/GoogleAdMobController.h"
+#include "game/ads/GoogleAdMobController.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
