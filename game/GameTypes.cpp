@@ -1,10 +1,13 @@
 #include "game/GameTypes.h"
 
+#include "game/flow/Bike_Select.h"
+#include "game/flow/Car_Select.h"
 #include "game/flow/LevelMarker.h"
 #include "game/flow/Load_Levels.h"
 #include "game/flow/PauseMenu.h"
 #include "game/flow/SceneLoading.h"
 #include "game/flow/TwoStageLoader.h"
+#include "game/flow/Rotate_Camera.h"
 #include "game/flow/level_selection.h"
 #include "game/race/CarExample.h"
 #include "game/race/CarSwitch.h"
@@ -43,6 +46,9 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<SceneLoading>(registry);
     RegisterComponent<TwoStageLoader>(registry);
     RegisterComponent<level_selection>(registry);
+    RegisterComponent<Car_Select>(registry);
+    RegisterComponent<Bike_Select>(registry);
+    RegisterComponent<Rotate_Camera>(registry);
 
     RegisterComponent<CarExample>(registry);
     RegisterComponent<CarSwitch>(registry);

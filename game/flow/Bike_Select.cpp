@@ -8,8 +8,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(Bike_Select)
-
 void Bike_Select::Bind(TypeBinder<Bike_Select>& b) {
     b.Field("cameraRotateSpeed", &Bike_Select::cameraRotateSpeed)
         .Field("vehicleRoot", &Bike_Select::vehicleRoot)

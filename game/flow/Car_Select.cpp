@@ -12,8 +12,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(Car_Select)
-
 void CarPrefab::Bind(RecordBinder<CarPrefab>& b) { b.Field("vehicle", &CarPrefab::vehicle).Field("price", &CarPrefab::price); }
 
 void Car_Select::Bind(TypeBinder<Car_Select>& b) {

@@ -5,8 +5,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(Rotate_Camera)
-
 void Rotate_Camera::Bind(TypeBinder<Rotate_Camera>& b) {
     b.Field("vehicleRoot", &Rotate_Camera::vehicleRoot)
         .Field("cameraRotateSpeed", &Rotate_Camera::cameraRotateSpeed)
