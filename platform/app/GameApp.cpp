@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/app/GuideToggle.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Window.h"
 #include "platform/log/Log.h"
@@ -43,6 +44,7 @@ int RunWindowed(const CommandLine& line) {
         return 3;
     }
     Engine engine;
+    engine.AddSystem<GuideToggle>(engine);
     std::string graphicsError;
     if (!engine.AddSystem<RenderSystem>().AttachGraphics(graphicsError)) {
         std::fprintf(stderr, "curved_roads: cannot draw (%s)\n", graphicsError.c_str());

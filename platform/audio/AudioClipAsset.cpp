@@ -1,6 +1,10 @@
 #include "platform/audio/AudioClipAsset.h"
 
 #include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/FieldCodec.h"
 #include <sstream>
 #include <vector>
 
@@ -54,6 +58,15 @@ AudioClipPtr MakeGenerated(const std::vector<std::string>& parts, const std::str
 }
 
 }  // namespace
+
+void FieldCodec<AudioClipPtr>::Read(const nlohmann::json& data, AudioClipPtr& value, ReadContext& context) {
+    if (data.is_null()) {
+        value = nullptr;
+        return;
+    }
+    if (!data.is_string()) context.Fail("expected a clip name or WAV file, found " + data.dump());
+    value = LoadAudioClipAsset(data.get<std::string>(), context);
+}
 
 AudioClipPtr LoadAudioClipAsset(const std::string& name, ReadContext& context) {
     // Made once per name: many cars share one engine tone.

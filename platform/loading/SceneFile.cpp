@@ -1,8 +1,6 @@
 #include "platform/loading/SceneFile.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -251,18 +249,6 @@ private:
 };
 
 }  // namespace
-
-json ReadJsonFile(const std::filesystem::path& file, const std::string& label) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneFileError(label + ": cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        throw SceneFileError(label + ": not valid JSON: " + e.what());
-    }
-}
 
 void BuildSceneObjects(const json& data, const std::string& label, Scene& scene, TemplateLibrary& templates) {
     FileReader reader(label, scene, templates);

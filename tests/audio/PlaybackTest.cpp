@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/app/HeadlessRunner.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "tests/physics/PhysicsFixture.h"
-#include "tests/physics/TestChassis.h"
+#include "tests/support/PhysicsFixture.h"
+#include "tests/support/TestChassis.h"
 
 namespace platform {
 namespace {

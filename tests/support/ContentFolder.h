@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 // A throw-away content folder: scene, template, build-list and sound files written by a test.
 class ContentFolder {

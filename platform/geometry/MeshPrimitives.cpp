@@ -1,4 +1,4 @@
-#include "platform/render/MeshPrimitives.h"
+#include "platform/geometry/MeshPrimitives.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/geometry/Mesh.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/scene/FieldCodecFwd.h"
 
 namespace platform {
 
@@ -14,14 +14,7 @@ MeshPtr LoadMeshAsset(const std::string& name, ReadContext& context);
 
 template <>
 struct FieldCodec<MeshPtr> : PlainCodec {
-    static void Read(const nlohmann::json& data, MeshPtr& value, ReadContext& context) {
-        if (data.is_null()) {
-            value = nullptr;
-            return;
-        }
-        if (!data.is_string()) context.Fail("expected a mesh name or file, found " + data.dump());
-        value = LoadMeshAsset(data.get<std::string>(), context);
-    }
+    static void Read(const nlohmann::json& data, MeshPtr& value, ReadContext& context);
 };
 
 }  // namespace platform

@@ -1,10 +1,14 @@
-#include "platform/render/MeshAsset.h"
+#include "platform/geometry/MeshAsset.h"
 
 #include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/FieldCodec.h"
 #include <sstream>
 
-#include "platform/render/MeshPrimitives.h"
-#include "platform/loading/SceneFile.h"
+#include "platform/geometry/MeshPrimitives.h"
+#include "platform/json/JsonFile.h"
 
 namespace platform {
 namespace {
@@ -26,7 +30,7 @@ MeshPtr ReadMeshFile(const std::string& relative, ReadContext& context) {
     nlohmann::json data;
     try {
         data = ReadJsonFile(context.ContentPath(relative), relative);
-    } catch (const SceneFileError& e) {
+    } catch (const ContentFileError& e) {
         context.Fail(std::string("mesh file: ") + e.what());
     }
     auto mesh = std::make_shared<Mesh>(relative);
@@ -68,6 +72,15 @@ MeshPtr SubdividedPlane(const std::string& name, ReadContext& context) {
 }
 
 }  // namespace
+
+void FieldCodec<MeshPtr>::Read(const nlohmann::json& data, MeshPtr& value, ReadContext& context) {
+    if (data.is_null()) {
+        value = nullptr;
+        return;
+    }
+    if (!data.is_string()) context.Fail("expected a mesh name or file, found " + data.dump());
+    value = LoadMeshAsset(data.get<std::string>(), context);
+}
 
 MeshPtr LoadMeshAsset(const std::string& name, ReadContext& context) {
     static std::map<std::string, MeshPtr> cache;

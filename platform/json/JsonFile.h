@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace platform {
+
+/// A content file (scene, template, material, mesh) that cannot be used; the message names the
+/// file, and for scene data also the object and field.
+class ContentFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads a content file's JSON text; throws ContentFileError naming the file by `label`.
+nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& label);
+
+}  // namespace platform
