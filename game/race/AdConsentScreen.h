@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+template <class T>
+class TypeBinder;
+}
+
+/// The privacy screen ("GoogleUmpScene"): the player accepts or declines personalised ads,
+/// the choice is stored, and the game goes home. Back (the button or Esc) goes home without
+/// changing the choice.
+class AdConsentScreen : public platform::Behaviour {
+    CURVED_COMPONENT(AdConsentScreen, platform::Behaviour)
+    static void Bind(platform::TypeBinder<AdConsentScreen>& b);
+
+    /// Shows the choice stored now; may be left empty.
+    platform::Ref<platform::Text> currentChoiceLabel;
+
+    void Start() override;
+    void Update() override;
+
+    void Accept();
+    void Decline();
+    void Back();
+
+private:
+    void ShowCurrentChoice();
+    void GoHome();
+    bool leaving_ = false;
+};
