@@ -53,6 +53,12 @@ void FillPolygon(ImDrawList& list, std::initializer_list<ImVec2> points, Color c
 
 }  // namespace
 
+Color HouseAdCard::CallToActionInk(Color accent) {
+    // Dark letters on a light button, white on a dark one, so the label always reads.
+    const float luminance = 0.2126f * accent.r + 0.7152f * accent.g + 0.0722f * accent.b;
+    return luminance > 0.7f ? Color{0.14f, 0.1f, 0.04f, 1} : Color::white();
+}
+
 bool HouseAdCard::Box::Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
 
 HouseAdCard::HouseAdCard(const HouseAdPromotion& promotion, float screenWidth, float screenHeight) : promotion_(promotion) {
@@ -116,7 +122,8 @@ void HouseAdCard::Draw(ImDrawList& list, ImFont* font) const {
     const float radius = (cta.max.y - cta.min.y) * 0.5f;
     list.AddRectFilled(V(cta.min + Vector2{0, 6 * s}), V(cta.max + Vector2{0, 6 * s}), ToImColor(Shade(promotion_.accent, 0.6f)), radius);
     list.AddRectFilled(V(cta.min), V(cta.max), ToImColor(promotion_.accent), radius);
-    CentredText(list, font, promotion_.callToAction, cta.centre(), 38 * s, (cta.max.x - cta.min.x) * 0.8f, Color::white(), 2 * s);
+    CentredText(list, font, promotion_.callToAction, cta.centre(), 38 * s, (cta.max.x - cta.min.x) * 0.8f,
+                CallToActionInk(promotion_.accent), 0);
 
     DrawClose(list, font);
 }
@@ -148,7 +155,8 @@ void HouseAdCard::DrawPicture(ImDrawList& list) const {
             list.AddRectFilled(V(x, laneY - 3 * s), V(x + 50 * s, laneY + 3 * s), ToImColor({1, 1, 1, 0.9f}));
         }
         const float carSize = std::min(width * 0.52f, height * 1.1f);
-        const Vector2 carBase{box.min.x + width * 0.55f, laneY + height * 0.02f};
+        // On the near lane, below the dashes.
+        const Vector2 carBase{box.min.x + width * 0.55f, laneY + (roadBottom - laneY) * 0.6f};
         // Speed lines behind the car.
         for (int i = 0; i < 4; ++i) {
             const float y = carBase.y - carSize * (0.12f + 0.07f * static_cast<float>(i));
@@ -185,6 +193,9 @@ void HouseAdCard::DrawCar(ImDrawList& list, Vector2 base, float size) const {
     list.AddRectFilled(V(base.x - L, sill - size * 0.02f), V(base.x + L, sill), ToImColor(Shade(paint, 0.55f)));
     for (const float at : {-0.6f, 0.62f}) {
         const Vector2 hub{base.x + L * at, base.y - size * 0.08f};
+        // The wheel arch: the upper half of a dark disc just wider than the tyre.
+        list.PathArcTo(V(hub), size * 0.105f, 3.1415927f, 6.2831853f, 20);
+        list.PathFillConvex(ToImColor(Shade(paint, 0.35f)));
         list.AddCircleFilled(V(hub), size * 0.085f, ToImColor({0.08f, 0.08f, 0.09f, 1}), 32);
         list.AddCircleFilled(V(hub), size * 0.05f, ToImColor({0.78f, 0.8f, 0.84f, 1}), 24);
         list.AddCircleFilled(V(hub), size * 0.015f, ToImColor({0.3f, 0.3f, 0.34f, 1}), 12);
@@ -209,20 +220,39 @@ void HouseAdCard::DrawLevel(ImDrawList& list) const {
     const ImVec2 p1{box.min.x + width * 0.95f, box.min.y + height * 0.75f};
     const ImVec2 p2{box.min.x + width * 0.1f, box.min.y + height * 0.55f};
     const ImVec2 p3{box.min.x + width * 0.58f, horizon + 4 * s};
-    constexpr int kSteps = 28;
+    constexpr int kSteps = 48;
     auto at = [&](float t) {
         const float u = 1 - t;
         return ImVec2{u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
                       u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y};
     };
-    for (int i = 0; i < kSteps; ++i) {
+    // The road is a strip of quads whose edges follow the curve, drawn as a white verge first
+    // and the asphalt over it, so bends stay closed.
+    auto edge = [&](float t, float extra, float side) {
+        const ImVec2 here = at(t);
+        const ImVec2 ahead = at(std::min(t + 0.01f, 1.0f));
+        const ImVec2 behind = at(std::max(t - 0.01f, 0.0f));
+        float dx = ahead.x - behind.x;
+        float dy = ahead.y - behind.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        if (length > 0.0f) {
+            dx /= length;
+            dy /= length;
+        }
+        const float half = ((1 - t) * 34 + 4) * s + extra;
+        return ImVec2{here.x - dy * half * side, here.y + dx * half * side};
+    };
+    for (const auto& [extra, colour] : {std::pair{5 * s, Color{0.96f, 0.96f, 0.96f, 1}}, std::pair{0.0f, Color{0.24f, 0.25f, 0.28f, 1}}}) {
+        for (int i = 0; i < kSteps; ++i) {
+            const float t0 = static_cast<float>(i) / kSteps;
+            const float t1 = static_cast<float>(i + 1) / kSteps;
+            list.AddQuadFilled(edge(t0, extra, 1), edge(t1, extra, 1), edge(t1, extra, -1), edge(t0, extra, -1), ToImColor(colour));
+        }
+    }
+    for (int i = 0; i < kSteps; i += 2) {
         const float t0 = static_cast<float>(i) / kSteps;
         const float t1 = static_cast<float>(i + 1) / kSteps;
-        const float w0 = (1 - t0) * 90 * s + 8 * s;
-        const float w1 = (1 - t1) * 90 * s + 8 * s;
-        list.AddLine(at(t0), at(t1), ToImColor({0.96f, 0.96f, 0.96f, 1}), w0 + 8 * s);
-        list.AddLine(at(t0), at(t1), ToImColor({0.24f, 0.25f, 0.28f, 1}), w0);
-        if (i % 2 == 0) list.AddLine(at(t0), at(t1), ToImColor({1, 1, 1, 0.9f}), std::max(1.0f, w1 * 0.06f));
+        list.AddLine(at(t0), at(t1), ToImColor({1, 1, 1, 0.9f}), std::max(1.0f, (1 - t0) * 5 * s));
     }
     // Coins along the road and the finish arch with its chequered banner.
     for (const float t : {0.2f, 0.4f, 0.6f}) {

@@ -49,6 +49,8 @@ public:
     Part HitTest(Vector2 bottomUpPoint) const;
 
     void Draw(ImDrawList& list, ImFont* font) const;
+    /// The colour of the call to action's label on a button of this colour.
+    static Color CallToActionInk(Color accent);
 
 private:
     void DrawPicture(ImDrawList& list) const;

@@ -60,6 +60,18 @@ protected:
         return *controller;
     }
 
+    /// Starts with one ad, asks for it to show, and leaves the load that follows waiting.
+    std::shared_ptr<platform::ScriptedInterstitialAd> ShowAnAdWithTheNextLoadHeld() {
+        backend_->Script(Outcome::Succeed);
+        backend_->otherwise = Outcome::Hold;
+        StartController();
+        std::shared_ptr<platform::ScriptedInterstitialAd> shown = backend_->latestAd();
+        GoogleAdMobController::adcounter = 1;
+        runner_.Step();
+        EXPECT_EQ(shown->showCalls, 1);
+        return shown;
+    }
+
     /// The log's texts, in order.
     std::vector<std::string> Lines() const {
         std::vector<std::string> texts;

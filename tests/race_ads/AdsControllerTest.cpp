@@ -233,14 +233,8 @@ TEST_F(AdsControllerTest, ClosingLogsStartsANewLoadAndThenRaisesTheClosedHook) {
 /// Taken literally, the load that follows a show destroys the ad on the screen in the same
 /// frame, and the kept reference is asked and destroyed again by later requests.
 TEST_F(AdsControllerTest, TheShownAdIsDestroyedOnceWhenItClosesAndNeverUsedAfter) {
-    backend_->Script(Outcome::Succeed);
-    backend_->otherwise = Outcome::Hold;  // the load after the show stays out
-    GoogleAdMobController& controller = StartController();
-    std::shared_ptr<ScriptedInterstitialAd> shown = backend_->latestAd();
-
-    GoogleAdMobController::adcounter = 1;
-    runner_.Step();
-    EXPECT_EQ(shown->showCalls, 1);
+    std::shared_ptr<ScriptedInterstitialAd> shown = ShowAnAdWithTheNextLoadHeld();
+    GoogleAdMobController& controller = *runner_.scene().FindObjectOfType<GoogleAdMobController>();
     EXPECT_EQ(shown->destroyCalls, 0) << "not destroyed while on the screen";
     EXPECT_EQ(shown->destroyedWhileShowing, 0);
     EXPECT_FALSE(controller.hasAd());
@@ -282,12 +276,7 @@ TEST_F(AdsControllerTest, EachLoadDestroysTheAdHeldBeforeExactlyOnce) {
 }
 
 TEST_F(AdsControllerTest, AnAdThatFailsToShowIsDestroyedOnceItIsNoLongerHeld) {
-    backend_->Script(Outcome::Succeed);
-    backend_->otherwise = Outcome::Hold;
-    StartController();
-    std::shared_ptr<ScriptedInterstitialAd> shown = backend_->latestAd();
-    GoogleAdMobController::adcounter = 1;
-    runner_.Step();
+    std::shared_ptr<ScriptedInterstitialAd> shown = ShowAnAdWithTheNextLoadHeld();
     shown->FailToShow("Another ad is on the screen.");
     EXPECT_EQ(shown->destroyCalls, 1);
     EXPECT_EQ(probe_->closed, 0);
@@ -318,12 +307,7 @@ TEST_F(AdsControllerTest, TheClosedHookRunsOncePerShownAdForSceneAndCodeListener
 }
 
 TEST_F(AdsControllerTest, AnAdOnTheScreenWhenItsSceneEndsIsStillDestroyedOnCloseAndLateLoadsAreReleased) {
-    backend_->Script(Outcome::Succeed);
-    backend_->otherwise = Outcome::Hold;
-    StartController();
-    std::shared_ptr<ScriptedInterstitialAd> shown = backend_->latestAd();
-    GoogleAdMobController::adcounter = 1;
-    runner_.Step();
+    std::shared_ptr<ScriptedInterstitialAd> shown = ShowAnAdWithTheNextLoadHeld();
     ASSERT_EQ(backend_->heldLoads(), 1);
 
     ASSERT_TRUE(runner_.scenes().RunSceneData({{"name", "Next"}, {"objects", nlohmann::json::array()}}, "next"));
