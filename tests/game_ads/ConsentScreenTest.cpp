@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/flow/SceneNumbering.h"
-#include "game/race/GoogleAdMobController.h"
+#include "game/ads/GoogleAdMobController.h"
 #include "platform/ads/AdConsent.h"
 #include "platform/ads/ScriptedAdsBackend.h"
 #include "platform/app/HeadlessRunner.h"

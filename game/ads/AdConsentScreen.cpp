@@ -1,4 +1,4 @@
-#include "game/race/AdConsentScreen.h"
+#include "game/ads/AdConsentScreen.h"
 
 #include "game/flow/SceneNumbering.h"
 #include "platform/ads/AdConsent.h"

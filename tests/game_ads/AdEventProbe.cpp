@@ -1,5 +1,5 @@
 #include "platform/scene/TypeBinder.h"
-#include "tests/race_ads/AdsControllerFixture.h"
+#include "tests/game_ads/AdsControllerFixture.h"
 
 CURVED_REGISTER_COMPONENT(AdEventProbe)
 

@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "platform/engine/Time.h"
-#include "tests/race_ads/AdsControllerFixture.h"
+#include "tests/game_ads/AdsControllerFixture.h"
 
 using namespace platform;
 
