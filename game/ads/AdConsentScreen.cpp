@@ -8,8 +8,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(AdConsentScreen)
-
 void AdConsentScreen::Bind(TypeBinder<AdConsentScreen>& b) {
     b.Field("currentChoiceLabel", &AdConsentScreen::currentChoiceLabel)
         .Method("Accept", &AdConsentScreen::Accept)

@@ -10,8 +10,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(GoogleAdMobController)
-
 namespace {
 constexpr const char* kUmpSceneName = "GoogleUmpScene";
 }

@@ -12,6 +12,7 @@
 #include "platform/ads/ScriptedAdsBackend.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/log/Log.h"
+#include "tests/support/TestTypes.h"
 
 /// Counts the ad events a scene binds to it.
 class AdEventProbe : public platform::Behaviour {
@@ -30,6 +31,7 @@ protected:
     using Outcome = platform::ScriptedAdsBackend::Outcome;
 
     void SetUp() override {
+        RegisterTestTypes<AdEventProbe>();
         backend_ = std::make_shared<platform::ScriptedAdsBackend>();
         platform::UseAdsBackend(backend_);
         GoogleAdMobController::adcounter = 0;
