@@ -41,6 +41,13 @@ protected:
         GoogleAdMobController::adcounter = 0;
     }
 
+    /// A new scripted backend for the next case of a table, whose loads go `otherwise`.
+    void UseFreshBackend(Outcome otherwise) {
+        backend_ = std::make_shared<platform::ScriptedAdsBackend>();
+        backend_->otherwise = otherwise;
+        platform::UseAdsBackend(backend_);
+    }
+
     /// Loads the scene; the controller starts in the first frame, which this runs.
     GoogleAdMobController& StartController() {
         const nlohmann::json scene = {

@@ -51,9 +51,7 @@ TEST_F(AdsControllerTest, TheFlagIsConsumedOncePerFrameAndOnlyWhenItIsOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        backend_ = std::make_shared<ScriptedAdsBackend>();
-        backend_->otherwise = Outcome::Succeed;
-        UseAdsBackend(backend_);
+        UseFreshBackend(Outcome::Succeed);
         StartController();
         const size_t loadsBefore = backend_->loadedUnits.size();
         for (const int32_t value : c.writes) GoogleAdMobController::adcounter = value;
@@ -106,9 +104,7 @@ TEST_F(AdsControllerTest, FailedLoadsAreRetriedOnLaterFramesWithACappedBackOffAn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         log_.lines.clear();
-        backend_ = std::make_shared<ScriptedAdsBackend>();
-        backend_->otherwise = c.outcome;
-        UseAdsBackend(backend_);
+        UseFreshBackend(c.outcome);
         StartController();
 
         EXPECT_EQ(backend_->nestedLoadCalls, 0);
@@ -192,9 +188,7 @@ TEST_F(AdsControllerTest, EveryAdEventLogsItsLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        backend_ = std::make_shared<ScriptedAdsBackend>();
-        backend_->otherwise = Outcome::Succeed;
-        UseAdsBackend(backend_);
+        UseFreshBackend(Outcome::Succeed);
         StartController();
         log_.lines.clear();
         c.raise(*backend_->latestAd());
