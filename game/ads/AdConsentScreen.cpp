@@ -2,7 +2,6 @@
 
 #include "game/flow/SceneNumbering.h"
 #include "platform/ads/AdConsent.h"
-#include "platform/input/Input.h"
 #include "platform/loading/SceneManager.h"
 #include "platform/scene/TypeBinder.h"
 
@@ -16,10 +15,6 @@ void AdConsentScreen::Bind(TypeBinder<AdConsentScreen>& b) {
 }
 
 void AdConsentScreen::Start() { ShowCurrentChoice(); }
-
-void AdConsentScreen::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) Back();
-}
 
 void AdConsentScreen::Accept() {
     if (leaving_) return;

@@ -9,8 +9,8 @@ class TypeBinder;
 }
 
 /// The privacy screen ("GoogleUmpScene"): the player accepts or declines personalised ads,
-/// the choice is stored, and the game goes home. Back (the button or Esc) goes home without
-/// changing the choice.
+/// the choice is stored, and the game goes home. The back button goes home without changing the
+/// choice; the scene's BackKey does the same for Esc.
 class AdConsentScreen : public platform::Behaviour {
     CURVED_COMPONENT(AdConsentScreen, platform::Behaviour)
     static void Bind(platform::TypeBinder<AdConsentScreen>& b);
@@ -19,7 +19,6 @@ class AdConsentScreen : public platform::Behaviour {
     platform::Ref<platform::Text> currentChoiceLabel;
 
     void Start() override;
-    void Update() override;
 
     void Accept();
     void Decline();

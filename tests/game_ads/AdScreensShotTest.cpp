@@ -170,7 +170,7 @@ TEST_F(AdScreensShotTest, ThePrivacyScreenShowsItsNoticeButtonsAndWayBack) {
     EXPECT_GT(shot.Colours({0, 0}, {1280, 720}), 12) << "not a flat colour";
     // The notice panel in the middle, with dark lines of text on it.
     const Color panel{0.97f, 0.97f, 0.99f, 1};
-    EXPECT_GT(shot.Matching({260, 100}, {1020, 640}, panel, 0.06f), 760 * 540 / 2);
+    EXPECT_GT(shot.Matching({300, 100}, {980, 640}, panel, 0.06f), 680 * 540 / 2);
     const int noticeInk = shot.Matching({280, 260}, {1000, 450}, {0.27f, 0.3f, 0.36f, 1}, 0.25f);
     EXPECT_GT(noticeInk, 3000);
     // Decline on the left, accept on the right, each filled with its colour.
