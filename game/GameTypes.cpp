@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "game/ads/AdConsentScreen.h"
+#include "game/ads/GoogleAdMobController.h"
 #include "game/flow/Bike_Select.h"
 #include "game/flow/Car_Select.h"
 #include "game/flow/LevelMarker.h"
@@ -65,4 +67,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<WheelSkidmarks>(registry);
     RegisterComponent<WheelSteering>(registry);
     RegisterComponent<cullFixer>(registry);
+
+    RegisterComponent<AdConsentScreen>(registry);
+    RegisterComponent<GoogleAdMobController>(registry);
 }
