@@ -8,6 +8,9 @@
 #include "game/flow/SceneLoading.h"
 #include "game/flow/TwoStageLoader.h"
 #include "game/flow/Rotate_Camera.h"
+#include "game/flow/ScreenLoader.h"
+#include "game/flow/ShowroomCard.h"
+#include "game/flow/VehicleCard.h"
 #include "game/flow/level_selection.h"
 #include "game/race/CarExample.h"
 #include "game/race/CarSwitch.h"
@@ -49,6 +52,9 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<Car_Select>(registry);
     RegisterComponent<Bike_Select>(registry);
     RegisterComponent<Rotate_Camera>(registry);
+    RegisterComponent<ScreenLoader>(registry);
+    RegisterComponent<VehicleCard>(registry);
+    RegisterComponent<ShowroomCard>(registry);
 
     RegisterComponent<CarExample>(registry);
     RegisterComponent<CarSwitch>(registry);
