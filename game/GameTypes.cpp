@@ -2,6 +2,7 @@
 
 #include "game/flow/Bike_Select.h"
 #include "game/flow/Car_Select.h"
+#include "game/flow/FreeCoinsReward.h"
 #include "game/flow/LevelMarker.h"
 #include "game/flow/Load_Levels.h"
 #include "game/flow/PauseMenu.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<ScreenLoader>(registry);
     RegisterComponent<VehicleCard>(registry);
     RegisterComponent<ShowroomCard>(registry);
+    RegisterComponent<FreeCoinsReward>(registry);
 
     RegisterComponent<CarExample>(registry);
     RegisterComponent<CarSwitch>(registry);
