@@ -4,12 +4,16 @@
 #include "game/ads/GoogleAdMobController.h"
 #include "game/flow/Bike_Select.h"
 #include "game/flow/Car_Select.h"
+#include "game/flow/FreeCoinsReward.h"
 #include "game/flow/LevelMarker.h"
 #include "game/flow/Load_Levels.h"
 #include "game/flow/PauseMenu.h"
 #include "game/flow/SceneLoading.h"
 #include "game/flow/TwoStageLoader.h"
 #include "game/flow/Rotate_Camera.h"
+#include "game/flow/ScreenLoader.h"
+#include "game/flow/ShowroomCard.h"
+#include "game/flow/VehicleCard.h"
 #include "game/flow/level_selection.h"
 #include "game/race/CarExample.h"
 #include "game/race/CarSwitch.h"
@@ -51,6 +55,10 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<Car_Select>(registry);
     RegisterComponent<Bike_Select>(registry);
     RegisterComponent<Rotate_Camera>(registry);
+    RegisterComponent<ScreenLoader>(registry);
+    RegisterComponent<VehicleCard>(registry);
+    RegisterComponent<ShowroomCard>(registry);
+    RegisterComponent<FreeCoinsReward>(registry);
 
     RegisterComponent<CarExample>(registry);
     RegisterComponent<CarSwitch>(registry);
