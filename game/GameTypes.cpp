@@ -4,20 +4,28 @@
 #include "game/ads/GoogleAdMobController.h"
 #include "game/flow/Bike_Select.h"
 #include "game/flow/Car_Select.h"
+#include "game/flow/finishScript.h"
 #include "game/flow/FreeCoinsReward.h"
+#include "game/flow/Game_over_script.h"
+#include "game/flow/level_selection.h"
 #include "game/flow/LevelMarker.h"
 #include "game/flow/Load_Levels.h"
 #include "game/flow/PauseMenu.h"
-#include "game/flow/SceneLoading.h"
-#include "game/flow/TwoStageLoader.h"
+#include "game/flow/PressOnce.h"
 #include "game/flow/Rotate_Camera.h"
+#include "game/flow/SceneLoading.h"
 #include "game/flow/ScreenLoader.h"
 #include "game/flow/ShowroomCard.h"
+#include "game/flow/TwoStageLoader.h"
 #include "game/flow/VehicleCard.h"
-#include "game/flow/level_selection.h"
+#include "game/flow/WinCrackerScript.h"
 #include "game/race/CarExample.h"
 #include "game/race/CarSwitch.h"
+#include "game/race/CollectableItem.h"
+#include "game/race/CollectingAnimation.h"
+#include "game/race/CollectingEffectController.h"
 #include "game/race/CurveController.h"
+#include "game/race/ItemDisplayer.h"
 #include "game/race/KeyboardDriving.h"
 #include "game/race/Move_Car.h"
 #include "game/race/Skidmarks.h"
@@ -59,11 +67,19 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<VehicleCard>(registry);
     RegisterComponent<ShowroomCard>(registry);
     RegisterComponent<FreeCoinsReward>(registry);
+    RegisterComponent<finishScript>(registry);
+    RegisterComponent<Game_over_script>(registry);
+    RegisterComponent<WinCrackerScript>(registry);
+    RegisterComponent<PressOnce>(registry);
 
     RegisterComponent<CarExample>(registry);
     RegisterComponent<CarSwitch>(registry);
     RegisterComponent<CurveController>(registry);
     RegisterComponent<KeyboardDriving>(registry);
+    RegisterComponent<CollectableItem>(registry);
+    RegisterComponent<CollectingAnimation>(registry);
+    RegisterComponent<CollectingEffectController>(registry);
+    RegisterComponent<ItemDisplayer>(registry);
     RegisterComponent<Move_Car>(registry);
     RegisterComponent<Skidmarks>(registry);
     RegisterComponent<SteeringChoice>(registry);

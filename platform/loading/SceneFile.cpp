@@ -25,9 +25,16 @@ public:
         fixups_.push_back({objectLabel_, component_, field_, std::move(fixup)});
     }
 
+    /// An id, or an id followed by a path below that object ("kit/Panels/Game Over Panel"): a
+    /// placed template copy keeps its own ids to itself, so its inner objects are named by path.
     GameObject* FindById(const std::string& id) override {
-        const auto it = ids_.find(id);
-        return it == ids_.end() ? nullptr : it->second;
+        if (const auto it = ids_.find(id); it != ids_.end()) return it->second;
+        const size_t slash = id.find('/');
+        if (slash == std::string::npos) return nullptr;
+        const auto owner = ids_.find(id.substr(0, slash));
+        if (owner == ids_.end()) return nullptr;
+        Transform* inner = owner->second->transform()->Find(id.substr(slash + 1));
+        return inner ? inner->gameObject() : nullptr;
     }
 
     GameObject* LoadTemplate(const std::string& relativePath) override {
@@ -185,17 +192,26 @@ private:
 
     /// A template copy's own settings changed by the scene: {"path": "Child/Grandchild" (optional),
     /// "type": "VehicleControl", "enabled": true, "fields": {...}} picks the first component of
-    /// that type on the copy (or on the child at the path) and sets what the entry gives.
+    /// that type on the copy (or on the child at the path) and sets what the entry gives. An entry
+    /// may also (or instead) place that object: "position", "euler", "rotation", "scale",
+    /// "active", "tag", "layer", as on any object.
     void Override(const json& data, GameObject& copy) {
-        static const std::set<std::string> allowed{"type", "path", "fields", "enabled"};
-        const TypeInfo& type = EntryType(data, allowed);
-        GameObject* target = &copy;
-        if (data.contains("path")) {
-            if (!data["path"].is_string()) Fail("path must be text");
-            Transform* child = copy.transform()->Find(data["path"].get<std::string>());
-            if (!child) Fail("the template copy has no child at '" + data["path"].get<std::string>() + "'");
-            target = child->gameObject();
+        static const std::set<std::string> placement{"active", "position", "rotation", "euler", "scale", "tag", "layer"};
+        static const std::set<std::string> allowed{"type",     "path",  "fields", "enabled", "active", "position",
+                                                   "rotation", "euler", "scale",  "tag",     "layer"};
+        GameObject* target = OverrideTarget(data, copy);
+        bool places = false;
+        for (const auto& [key, value] : data.items()) {
+            if (!allowed.count(key)) Fail("unknown key '" + key + "'");
+            places = places || placement.count(key);
         }
+        if (places) ReadObjectSettings(data, *target);
+        if (!data.contains("type")) {
+            if (!places) Fail("an override needs a \"type\" or a placement, found " + data.dump());
+            if (data.contains("fields") || data.contains("enabled")) Fail("\"fields\" and \"enabled\" need a \"type\"");
+            return;
+        }
+        const TypeInfo& type = EntryType(data, allowed);
         Component* component = nullptr;
         for (const auto& candidate : target->components()) {
             if (candidate->IsAlive() && candidate->GetType().IsA(type)) {
@@ -206,6 +222,16 @@ private:
         if (!component) Fail("object '" + target->name + "' of the template copy has no such component");
         ApplySettings(data, type, *component);
         component_.clear();
+    }
+
+    /// The copy itself, or its child at the entry's "path".
+    GameObject* OverrideTarget(const json& data, GameObject& copy) {
+        if (!data.is_object()) Fail("an override must be a JSON object, found " + data.dump());
+        if (!data.contains("path")) return &copy;
+        if (!data["path"].is_string()) Fail("path must be text");
+        Transform* child = copy.transform()->Find(data["path"].get<std::string>());
+        if (!child) Fail("the template copy has no child at '" + data["path"].get<std::string>() + "'");
+        return child->gameObject();
     }
 
     void BuildComponent(const json& data, GameObject& object) {
