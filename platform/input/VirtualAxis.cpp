@@ -5,7 +5,6 @@
 
 namespace platform {
 
-CURVED_REGISTER_COMPONENT(VirtualAxis)
 
 void VirtualAxis::Bind(TypeBinder<VirtualAxis>& b) {
     b.Field("axisName", &VirtualAxis::axisName).Method("Hold", &VirtualAxis::Hold).Method("Release", &VirtualAxis::Release);

@@ -8,7 +8,6 @@ using namespace platform;
 
 namespace Curvato::Demos::Scripts {
 
-CURVED_REGISTER_COMPONENT(Follower)
 
 void Follower::Bind(TypeBinder<Follower>& b) {
     b.Field("_splineFormer", &Follower::_splineFormer)

@@ -11,7 +11,6 @@ using namespace platform;
 
 namespace Curvato::Demos::Scripts {
 
-CURVED_REGISTER_COMPONENT(KartCamera)
 
 namespace {
 

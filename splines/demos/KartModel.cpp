@@ -15,7 +15,6 @@ using namespace platform;
 
 namespace Curvato::Demos::Scripts {
 
-CURVED_REGISTER_COMPONENT(KartModel)
 
 namespace {
 

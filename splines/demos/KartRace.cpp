@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
 #include "platform/loading/SceneManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -16,7 +15,6 @@ using namespace platform;
 
 namespace Curvato::Demos::Scripts {
 
-CURVED_REGISTER_COMPONENT(KartRace)
 
 void KartRace::Bind(TypeBinder<KartRace>& b) {
     b.Field("_map", &KartRace::_map)
@@ -28,7 +26,7 @@ void KartRace::Bind(TypeBinder<KartRace>& b) {
 
 void KartRace::Restart() {
     const int index = gameObject()->scene()->buildIndex();
-    if (index >= 0) Engine::Current().scenes().LoadScene(index);
+    if (index >= 0) Scenes().LoadScene(index);
 }
 
 void KartRace::Start() {

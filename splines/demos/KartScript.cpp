@@ -19,7 +19,6 @@ using namespace platform;
 
 namespace Curvato::Demos::Scripts {
 
-CURVED_REGISTER_COMPONENT(KartScript)
 
 namespace {
 

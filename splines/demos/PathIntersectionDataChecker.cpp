@@ -17,7 +17,6 @@ using namespace platform;
 
 namespace Curvato::Demos::Scripts {
 
-CURVED_REGISTER_COMPONENT(PathIntersectionDataChecker)
 
 namespace {
 constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};

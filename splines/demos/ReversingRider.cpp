@@ -6,7 +6,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(ReversingRider)
 
 void ReversingRider::Bind(TypeBinder<ReversingRider>& b) {
     b.Field("_rider", &ReversingRider::_rider).Field("_interval", &ReversingRider::_interval);

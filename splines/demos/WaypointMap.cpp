@@ -15,7 +15,6 @@ using namespace platform;
 
 namespace Curvato::Demos::Scripts {
 
-CURVED_REGISTER_COMPONENT(WaypointMap)
 
 namespace {
 constexpr float kLeaderDotScale = 4.0f;

@@ -8,7 +8,6 @@
 
 using namespace platform;
 
-CURVED_REGISTER_COMPONENT(WaypointRider)
 
 void WaypointRider::Bind(TypeBinder<WaypointRider>& b) {
     b.Field("_splineFormer", &WaypointRider::_splineFormer)

@@ -17,6 +17,7 @@
 #include "platform/scene/TypeBinder.h"
 #include "platform/ui/GUI.h"
 #include "splines/demos/PathIntersectionDataChecker.h"
+#include "tests/support/TestTypes.h"
 
 using platform::Color;
 using platform::Vector3;
@@ -43,7 +44,6 @@ public:
         boxMax = list->VtxBuffer[verticesBefore + 2].pos;
     }
 };
-CURVED_REGISTER_COMPONENT(BoxProbe)
 
 // Notes how many overlay vertices exist before the marker's GUI pass.
 class CountProbe : public platform::Behaviour {
@@ -53,7 +53,6 @@ public:
     BoxProbe* box = nullptr;
     void OnGUI() override { box->verticesBefore = platform::Overlay::drawList()->VtxBuffer.Size; }
 };
-CURVED_REGISTER_COMPONENT(CountProbe)
 
 class CheckerTest : public ::testing::Test {
 protected:
@@ -171,6 +170,7 @@ TEST_F(CheckerTest, StaysStillWhenTheMouseRayMissesTheGround) {
 
 TEST_F(CheckerTest, PrintsTheRecordInABoxAtTheMarkersScreenPoint) {
     runner_.engine().GetOrAddSystem<platform::RenderSystem>();
+    RegisterTestTypes<BoxProbe, CountProbe>();
     auto* count = platform::GameObject::Create("Count")->AddComponent<CountProbe>();
     platform::Camera* camera = MakeCamera();
     PathIntersectionDataChecker* marker = MakeMarker({12, 0, 3});
