@@ -8,6 +8,7 @@
 #include "splines/demos/KartScript.h"
 #include "splines/demos/PathIntersectionDataChecker.h"
 #include "splines/demos/ReversingRider.h"
+#include "splines/demos/ViewCorner.h"
 #include "splines/demos/WaypointMap.h"
 #include "splines/demos/WaypointRider.h"
 #include "splines/former/ProceduralSpline.h"
@@ -32,5 +33,6 @@ void RegisterSplineTypes(platform::TypeRegistry& registry) {
     RegisterComponent<Demos::KartRace>(registry);
     RegisterComponent<Demos::KartScript>(registry);
     RegisterComponent<Demos::PathIntersectionDataChecker>(registry);
+    RegisterComponent<Demos::ViewCorner>(registry);
     RegisterComponent<Demos::WaypointMap>(registry);
 }
