@@ -1,6 +1,5 @@
 #include "splines/SplineTypes.h"
 
-#include "splines/demos/BackToHome.h"
 #include "splines/demos/Follower.h"
 #include "splines/demos/KartCamera.h"
 #include "splines/demos/KartModel.h"
@@ -26,7 +25,6 @@ void RegisterSplineTypes(platform::TypeRegistry& registry) {
     RegisterComponent<WaypointRider>(registry);
     RegisterComponent<ReversingRider>(registry);
     namespace Demos = Curvato::Demos::Scripts;
-    RegisterComponent<Demos::BackToHome>(registry);
     RegisterComponent<Demos::Follower>(registry);
     RegisterComponent<Demos::KartCamera>(registry);
     RegisterComponent<Demos::KartModel>(registry);
