@@ -51,6 +51,39 @@ private:
 
 }  // namespace
 
+namespace {
+
+/// Bodies by their component, kept in the order they were made: bodies are rebuilt (taken out of
+/// the Bullet world and put back) in this order, and Bullet solves contacts in world order, so an
+/// order by address would make the same scene play out differently from run to run.
+template <class Key>
+class BodiesInOrder {
+public:
+    using Entry = std::pair<Key*, std::unique_ptr<PhysicsBody>>;
+    using iterator = typename std::vector<Entry>::iterator;
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    iterator find(const Key* key) {
+        return std::find_if(entries_.begin(), entries_.end(), [key](const Entry& e) { return e.first == key; });
+    }
+    std::unique_ptr<PhysicsBody>& operator[](Key* key) {
+        const iterator it = find(key);
+        if (it != entries_.end()) return it->second;
+        return entries_.emplace_back(key, nullptr).second;
+    }
+    void erase(iterator it) { entries_.erase(it); }
+    void erase(const Key* key) {
+        const iterator it = find(key);
+        if (it != entries_.end()) entries_.erase(it);
+    }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+}  // namespace
+
 // Members end in reverse order: the bodies leave the Bullet world before it goes.
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
@@ -59,8 +92,8 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
 
-    std::map<const Rigidbody*, std::unique_ptr<PhysicsBody>> bodies;
-    std::map<Collider*, std::unique_ptr<PhysicsBody>> standalone;
+    BodiesInOrder<const Rigidbody> bodies;
+    BodiesInOrder<Collider> standalone;
     std::vector<Collider*> unplaced;
     std::vector<WheelCollider*> wheels;
     ContactEvents contacts;

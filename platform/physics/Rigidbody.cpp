@@ -14,7 +14,8 @@ void Rigidbody::Bind(TypeBinder<Rigidbody>& b) {
         .Field("angularDrag", &Rigidbody::angularDrag)
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("isKinematic", &Rigidbody::isKinematic)
-        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity);
+        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity)
+        .Field("freezeRotation", &Rigidbody::freezeRotation);
 }
 
 void Rigidbody::OnEnable() { body_ = &PhysicsWorld::Get().AddBody(*this); }

@@ -26,6 +26,8 @@ class Rigidbody : public Behaviour {
     bool useGravity = true;
     /// Moved only by code (transform or MovePosition); pushes dynamic bodies, never pushed.
     bool isKinematic = false;
+    /// Contacts and forces never turn the body; only code does (through its transform).
+    bool freezeRotation = false;
     /// Angular speed limit in rad/s.
     float maxAngularVelocity = 7.0f;
 

@@ -4,6 +4,7 @@
 
 #include "platform/scene/CallbackGuard.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Debug.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Gizmos.h"
 #include "platform/render/Overlay.h"
@@ -63,6 +64,8 @@ void RenderSystem::Render() {
             GuardedCall(*behaviour, "OnDrawGizmos", [&] { behaviour->OnDrawGizmos(); });
         }
         gizmos = Gizmos::TakeRecorded();
+        const std::vector<GizmoShape>& lines = Debug::Lines();
+        gizmos.insert(gizmos.end(), lines.begin(), lines.end());
     }
 
     if (gl_ && cameras.empty()) gl_->ClearScreen();
