@@ -9,6 +9,9 @@
 #include "game/flow/TwoStageLoader.h"
 #include "game/flow/Rotate_Camera.h"
 #include "game/flow/level_selection.h"
+#include "game/race/AirControl.h"
+#include "game/race/AntiRollBar.h"
+#include "game/race/AutoUpright.h"
 #include "game/race/CarExample.h"
 #include "game/race/CarSwitch.h"
 #include "game/race/CurveController.h"
@@ -50,6 +53,9 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<Bike_Select>(registry);
     RegisterComponent<Rotate_Camera>(registry);
 
+    RegisterComponent<AirControl>(registry);
+    RegisterComponent<AntiRollBar>(registry);
+    RegisterComponent<AutoUpright>(registry);
     RegisterComponent<CarExample>(registry);
     RegisterComponent<CarSwitch>(registry);
     RegisterComponent<CurveController>(registry);

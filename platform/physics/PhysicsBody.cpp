@@ -245,7 +245,7 @@ void PhysicsBody::PullFromScene(float dt) {
                                            : body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body_->setGravity(owner_->useGravity ? world_.getGravity() : btVector3(0, 0, 0));
     }
-    const Transform& t = *owner_->transform();
+    Transform& t = *owner_->transform();
     if (owner_->isKinematic) {
         const Vector3 from = syncedPosition_;
         const Quaternion fromRotation = syncedRotation_;
@@ -265,6 +265,8 @@ void PhysicsBody::PullFromScene(float dt) {
         return;
     }
     if (moveRequested_) {
+        // The scene follows at once: wheels on this body read their pose from it during the step.
+        t.SetPositionAndRotation(movePosition_, moveRotation_);
         PlaceBody(movePosition_, moveRotation_);
         moveRequested_ = false;
         body_->activate(true);

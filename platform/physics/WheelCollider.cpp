@@ -125,6 +125,10 @@ bool WheelCollider::Probe(float dt) {
     if (hasGround_ && !CanStandOn(hit.normal, PhysicsWorld::Get().gravity(), up)) hasGround_ = false;
     if (!hasGround_) return false;
     groundDistance_ = hit.distance - lift;
+    // Something standing higher than the axle at full compression (a bollard, a cone, the top of
+    // a step) is not ground the wheel can roll onto: the body and the tyre's face meet it. Taken
+    // as ground, the suspension would fling that corner up over it within one step.
+    if (groundDistance_ < 0.0f) return hasGround_ = false;
     hit_.point = hit.point;
     hit_.normal = hit.normal;
     hit_.collider = hit.collider;

@@ -42,15 +42,18 @@ struct HandlingRig {
     static constexpr float kTile = 200.0f;
     static constexpr int kGroundTiles = 8;
 
-    /// A static box of `size` centred at `position`, turned by `euler` degrees. Returns its name.
+    /// A box of `size` centred at `position`, turned by `euler` degrees: static, or loose with a
+    /// `mass` (kg). Returns its name.
     std::string AddBox(const std::string& name, platform::Vector3 position, platform::Vector3 size,
-                       platform::Vector3 euler = platform::Vector3::zero()) {
+                       platform::Vector3 euler = platform::Vector3::zero(), float mass = 0.0f) {
+        nlohmann::json components = {{{"type", "BoxCollider"}}};
+        if (mass > 0.0f) components.push_back({{"type", "Rigidbody"}, {"fields", {{"mass", mass}}}});
         objects.push_back({{"name", name},
                            {"tag", "street"},
                            {"position", {position.x, position.y, position.z}},
                            {"euler", {euler.x, euler.y, euler.z}},
                            {"scale", {size.x, size.y, size.z}},
-                           {"components", {{{"type", "BoxCollider"}}}}});
+                           {"components", components}});
         return name;
     }
 

@@ -89,6 +89,30 @@ TEST_P(WallHit, CarGlancesOffOrStopsAndStaysOnItsWheels) {
     }
 }
 
+// A post lower than the car's body but higher than its axles, clipped by a front corner at
+// speed: the car is knocked aside, it is not thrown over it.
+TEST_P(WallHit, ClippingAPostDoesNotTripTheCar) {
+    for (float speed : {60.0f, 100.0f, 150.0f}) {
+        SCOPED_TRACE("speed " + std::to_string(speed));
+        HandlingRig rig;
+        const std::string post = rig.AddBox("Post", Vector3(0.0f, -100.0f, 0.0f), Vector3(0.4f, 0.8f, 0.4f));
+        ASSERT_TRUE(rig.Load(GetParam()));
+        ASSERT_TRUE(rig.AccelerateTo(speed, 30.0f));
+        // Overlapping the right front wheel's track by a few centimetres.
+        const Vector3 at = rig.Pose().position() + rig.Pose().right() * 0.7f + rig.Pose().forward() * 15.0f;
+        GameObject::Find(post)->transform()->SetPosition(Vector3(at.x, 0.4f, at.z));
+        float worstTilt = 0.0f;
+        const double start = rig.Now();
+        while (rig.Now() < start + 3.0) {
+            rig.runner.Step();
+            worstTilt = std::max(worstTilt, rig.TiltDegrees());
+        }
+        std::printf("post clipped at %.0f: worst tilt %.1f°\n", speed, worstTilt);
+        EXPECT_LT(worstTilt, 20.0f);
+        EXPECT_EQ(rig.GroundedWheels(), 4);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(CarTemplates, WallHit, ::testing::ValuesIn(CarTemplates()));
 
 }  // namespace
