@@ -11,9 +11,10 @@ using namespace platform;
 
 namespace {
 
-// A wall like the test track's (3 m above the ground, 1 m below it, 2 m thick), put across the car's path once it is up to speed, turned so the car
-// meets it at the case's angle (90° is head-on). The throttle stays down the whole time, as a
-// player pushing into the wall would hold it.
+// A wall like the test track's (3 m above the ground, 1 m below it, 2 m thick), put across the
+// car's path once it is up to speed, turned so the car meets it at the case's angle (90° is
+// head-on). The throttle stays down the whole time, as a player pushing into the wall would hold
+// it.
 struct WallCase {
     float speed;
     float angle;
@@ -76,7 +77,8 @@ TEST_P(WallHit, CarGlancesOffOrStopsAndStaysOnItsWheels) {
         for (float angle : {15.0f, 45.0f, 90.0f}) {
             const WallRun run = HitWall(GetParam(), {speed, angle});
             SCOPED_TRACE("speed " + std::to_string(speed) + ", angle " + std::to_string(angle));
-            std::printf("wall %5.0f %4.0f°: rise %.2f m, lowest wheel %.2f m, tilt %.1f°, wheel steps on wall %d, in front %.1f m, approach %.1f rebound %.1f m/s\n",
+            std::printf("wall %5.0f %4.0f°: rise %.2f m, lowest wheel %.2f m, tilt %.1f°, wheel steps on wall %d, "
+                        "in front %.1f m, approach %.1f rebound %.1f m/s\n",
                         speed, angle, run.rise, run.lowestWheel, run.tilt, run.wheelStepsOnWall, run.side, run.approach, run.rebound);
             EXPECT_EQ(run.wheelStepsOnWall, 0) << "a wall is never ground for a wheel";
             EXPECT_LT(run.rise, 0.5f);
@@ -98,8 +100,8 @@ TEST_P(WallHit, ClippingAPostDoesNotTripTheCar) {
         const std::string post = rig.AddBox("Post", Vector3(0.0f, -100.0f, 0.0f), Vector3(0.4f, 0.8f, 0.4f));
         ASSERT_TRUE(rig.Load(GetParam()));
         ASSERT_TRUE(rig.AccelerateTo(speed, 30.0f));
-        // Overlapping the right front wheel's track by a few centimetres.
-        const Vector3 at = rig.Pose().position() + rig.Pose().right() * 0.7f + rig.Pose().forward() * 15.0f;
+        // Right in the right front wheel's track.
+        const Vector3 at = rig.Pose().position() + rig.Pose().right() * 0.95f + rig.Pose().forward() * 15.0f;
         GameObject::Find(post)->transform()->SetPosition(Vector3(at.x, 0.4f, at.z));
         float worstTilt = 0.0f;
         const double start = rig.Now();
@@ -108,7 +110,7 @@ TEST_P(WallHit, ClippingAPostDoesNotTripTheCar) {
             worstTilt = std::max(worstTilt, rig.TiltDegrees());
         }
         std::printf("post clipped at %.0f: worst tilt %.1f°\n", speed, worstTilt);
-        EXPECT_LT(worstTilt, 20.0f);
+        EXPECT_LT(worstTilt, 5.0f) << "no corner thrown up over the post";
         EXPECT_EQ(rig.GroundedWheels(), 4);
     }
 }
