@@ -4,10 +4,8 @@
 #include "game/ads/GoogleAdMobController.h"
 #include "game/flow/Bike_Select.h"
 #include "game/flow/Car_Select.h"
-#include "game/flow/finishScript.h"
 #include "game/flow/FreeCoinsReward.h"
 #include "game/flow/Game_over_script.h"
-#include "game/flow/level_selection.h"
 #include "game/flow/LevelMarker.h"
 #include "game/flow/Load_Levels.h"
 #include "game/flow/PauseMenu.h"
@@ -19,6 +17,11 @@
 #include "game/flow/TwoStageLoader.h"
 #include "game/flow/VehicleCard.h"
 #include "game/flow/WinCrackerScript.h"
+#include "game/flow/finishScript.h"
+#include "game/flow/level_selection.h"
+#include "game/race/AirControl.h"
+#include "game/race/AntiRollBar.h"
+#include "game/race/AutoUpright.h"
 #include "game/race/CarExample.h"
 #include "game/race/CarSwitch.h"
 #include "game/race/CollectableItem.h"
@@ -35,8 +38,8 @@
 #include "game/race/VehicleCamera.h"
 #include "game/race/VehicleControl.h"
 #include "game/race/VehicleDamage.h"
-#include "game/race/WheelSteering.h"
 #include "game/race/WheelSkidmarks.h"
+#include "game/race/WheelSteering.h"
 #include "game/race/cullFixer.h"
 #include "platform/scene/TypeBinder.h"
 
@@ -72,6 +75,9 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<WinCrackerScript>(registry);
     RegisterComponent<PressOnce>(registry);
 
+    RegisterComponent<AirControl>(registry);
+    RegisterComponent<AntiRollBar>(registry);
+    RegisterComponent<AutoUpright>(registry);
     RegisterComponent<CarExample>(registry);
     RegisterComponent<CarSwitch>(registry);
     RegisterComponent<CurveController>(registry);

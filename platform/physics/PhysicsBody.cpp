@@ -241,6 +241,8 @@ void PhysicsBody::PullFromScene(float dt) {
         return;
     }
     ApplyMass();
+    body_->setFriction(std::max(owner_->friction, 0.0f));
+    body_->setRestitution(std::clamp(owner_->bounciness, 0.0f, 1.0f));
     if (owner_->useGravity != !(body_->getFlags() & BT_DISABLE_WORLD_GRAVITY)) {
         body_->setFlags(owner_->useGravity ? body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                                            : body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -251,7 +253,7 @@ void PhysicsBody::PullFromScene(float dt) {
         body_->setAngularFactor(angularFactor);
         if (owner_->freezeRotation) body_->setAngularVelocity(btVector3(0, 0, 0));
     }
-    const Transform& t = *owner_->transform();
+    Transform& t = *owner_->transform();
     if (owner_->isKinematic) {
         const Vector3 from = syncedPosition_;
         const Quaternion fromRotation = syncedRotation_;
@@ -271,6 +273,8 @@ void PhysicsBody::PullFromScene(float dt) {
         return;
     }
     if (moveRequested_) {
+        // The scene follows at once: wheels on this body read their pose from it during the step.
+        t.SetPositionAndRotation(movePosition_, moveRotation_);
         PlaceBody(movePosition_, moveRotation_);
         moveRequested_ = false;
         body_->activate(true);

@@ -15,7 +15,9 @@ void Rigidbody::Bind(TypeBinder<Rigidbody>& b) {
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity)
-        .Field("freezeRotation", &Rigidbody::freezeRotation);
+        .Field("freezeRotation", &Rigidbody::freezeRotation)
+        .Field("friction", &Rigidbody::friction)
+        .Field("bounciness", &Rigidbody::bounciness);
 }
 
 void Rigidbody::OnEnable() { body_ = &PhysicsWorld::Get().AddBody(*this); }
