@@ -1,6 +1,6 @@
 #include "game/ads/AdConsentScreen.h"
 
-#include "game/flow/SceneNumbering.h"
+#include "game/keys/SceneNumbering.h"
 #include "platform/ads/AdConsent.h"
 #include "platform/loading/SceneManager.h"
 #include "platform/scene/TypeBinder.h"

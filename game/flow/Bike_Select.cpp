@@ -1,7 +1,7 @@
 #include "game/flow/Bike_Select.h"
 
-#include "game/flow/ProgressKeys.h"
-#include "game/flow/SceneNumbering.h"
+#include "game/keys/ProgressKeys.h"
+#include "game/keys/SceneNumbering.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/TypeBinder.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/flow/ProgressKeys.h"
-#include "game/flow/SceneNumbering.h"
+#include "game/keys/ProgressKeys.h"
+#include "game/keys/SceneNumbering.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"

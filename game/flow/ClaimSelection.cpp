@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/flow/ProgressKeys.h"
+#include "game/keys/ProgressKeys.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 

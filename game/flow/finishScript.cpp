@@ -1,7 +1,7 @@
 #include "game/flow/finishScript.h"
 
 #include "game/flow/ClaimSelection.h"
-#include "game/flow/ProgressKeys.h"
+#include "game/keys/ProgressKeys.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "platform/loading/SceneManager.h"
 #include "platform/math/Random.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/flow/ProgressKeys.h"
+#include "game/keys/ProgressKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/TypeBinder.h"
 

@@ -241,7 +241,6 @@ void PhysicsBody::PullFromScene(float dt) {
         return;
     }
     ApplyMass();
-    body_->setFriction(std::max(owner_->friction, 0.0f));
     body_->setRestitution(std::clamp(owner_->bounciness, 0.0f, 1.0f));
     if (owner_->useGravity != !(body_->getFlags() & BT_DISABLE_WORLD_GRAVITY)) {
         body_->setFlags(owner_->useGravity ? body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY

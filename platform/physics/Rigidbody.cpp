@@ -16,7 +16,6 @@ void Rigidbody::Bind(TypeBinder<Rigidbody>& b) {
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity)
         .Field("freezeRotation", &Rigidbody::freezeRotation)
-        .Field("friction", &Rigidbody::friction)
         .Field("bounciness", &Rigidbody::bounciness);
 }
 

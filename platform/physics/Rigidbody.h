@@ -30,8 +30,6 @@ class Rigidbody : public Behaviour {
     bool freezeRotation = false;
     /// Angular speed limit in rad/s.
     float maxAngularVelocity = 7.0f;
-    /// Surface friction of the body's colliders; a contact uses the product of both sides'.
-    float friction = 0.5f;
     /// Share of the approach speed a contact gives back (0 to 1); a contact uses the product of
     /// both sides'.
     float bounciness = 0.0f;

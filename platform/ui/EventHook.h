@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/scene/FieldCodec.h"
 #include "platform/ui/MethodBinding.h"
 
 namespace platform {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ads/HouseAd.h"
 #include "platform/ads/HouseAdBackend.h"
 #include "platform/ads/HouseAdService.h"
@@ -15,7 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/UIScript.h"
-#include "tests/ui/UITestScene.h"
+#include "tests/support/UITestScene.h"
 
 namespace platform {
 namespace {

@@ -90,8 +90,10 @@ protected:
         const std::vector<Vector3> line = RoadLine();
         ASSERT_TRUE(runner_.RunUntil(
             [&] {
+                // Checked before driving: the controls hide in the frame the car crosses.
+                if (!GameObject::Find("Finish Line")->GetComponent<BoxCollider>()->enabled()) return true;
                 DriveTowards(AimPast(line, Car()->transform()->position().x, 12.0f), 18.0f);
-                return !GameObject::Find("Finish Line")->GetComponent<BoxCollider>()->enabled();
+                return false;
             },
             90.0f));
         ReleaseAll();
@@ -108,6 +110,7 @@ protected:
 
 TEST_F(LevelOneScreenshots, WhileDriving) {
     DriveFor(4.0f);
+    ReleaseAll();  // a held pedal is drawn darker; the checks below read them at rest
     const Shot shot = Take("level01_driving");
     if (!skipped_.empty()) GTEST_SKIP() << skipped_;
     ASSERT_EQ(shot.width, 1280);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/flow/Game_over_script.h"
-#include "game/flow/ProgressKeys.h"
+#include "game/keys/ProgressKeys.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Window.h"

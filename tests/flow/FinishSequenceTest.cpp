@@ -3,7 +3,7 @@
 #include <set>
 
 #include "game/flow/ClaimSelection.h"
-#include "game/flow/ProgressKeys.h"
+#include "game/keys/ProgressKeys.h"
 #include "game/flow/finishScript.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/PlayerPrefs.h"

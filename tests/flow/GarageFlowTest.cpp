@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/flow/Car_Select.h"
-#include "game/flow/ProgressKeys.h"
-#include "game/flow/SceneNumbering.h"
+#include "game/keys/ProgressKeys.h"
+#include "game/keys/SceneNumbering.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"

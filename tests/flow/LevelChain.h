@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "game/flow/SceneNumbering.h"
+#include "game/keys/SceneNumbering.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/prefs/PlayerPrefs.h"

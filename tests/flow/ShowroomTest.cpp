@@ -6,7 +6,7 @@
 
 #include "game/flow/Bike_Select.h"
 #include "game/flow/Car_Select.h"
-#include "game/flow/ProgressKeys.h"
+#include "game/keys/ProgressKeys.h"
 #include "game/flow/Rotate_Camera.h"
 #include "platform/input/InputScript.h"
 #include "platform/log/Log.h"

@@ -15,7 +15,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Screenshot.h"
-#include "tests/render/DemoSceneRendering.h"
+#include "tests/support/DemoSceneRendering.h"
 
 using namespace platform;
 

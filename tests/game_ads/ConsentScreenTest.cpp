@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/flow/SceneNumbering.h"
+#include "game/keys/SceneNumbering.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "platform/ads/AdConsent.h"
 #include "platform/ads/ScriptedAdsBackend.h"

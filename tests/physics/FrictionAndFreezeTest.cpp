@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "platform/math/Quaternion.h"
-#include "tests/physics/PhysicsFixture.h"
+#include "tests/support/PhysicsFixture.h"
 
 namespace platform {
 namespace {

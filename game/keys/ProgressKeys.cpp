@@ -1,4 +1,4 @@
-#include "game/flow/ProgressKeys.h"
+#include "game/keys/ProgressKeys.h"
 
 #include "platform/prefs/PlayerPrefs.h"
 
