@@ -25,6 +25,7 @@
 #include "platform/ui/UIScript.h"
 #include "game/race/SteeringWheel.h"
 #include "splines/former/SplineFormer.h"
+#include "tests/support/MesaLeaks.h"
 
 /// A player on the shipped levels: holds and releases the on-screen driving buttons with fingers
 /// of its own, taps panel buttons, and steers by looking at the road ahead (its centre line) and
@@ -186,6 +187,7 @@ protected:
     bool StartDrawing(std::string& error) {
         window_ = platform::Window::OpenOffscreen(1280, 720, error);
         if (!window_) return false;
+        PinMesaLibraries();
         return runner_.engine().GetOrAddSystem<platform::RenderSystem>().AttachGraphics(error);
     }
 

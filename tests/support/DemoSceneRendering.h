@@ -1,8 +1,5 @@
 #pragma once
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +11,7 @@
 #include "platform/app/Window.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/loading/SceneFile.h"
+#include "tests/support/MesaLeaks.h"
 
 namespace platform {
 
@@ -24,7 +22,7 @@ public:
     static std::unique_ptr<DemoSceneRendering> Open(std::string& error) {
         auto window = Window::OpenOffscreen(1280, 720, error);
         if (!window) return nullptr;
-        PinShaderCompiler();
+        PinMesaLibraries();
         auto rendering = std::unique_ptr<DemoSceneRendering>(new DemoSceneRendering(std::move(window)));
         if (!rendering->render_.AttachGraphics(error)) return nullptr;
         const std::filesystem::path file = std::filesystem::path(CURVED_CONTENT_DIR) / "scenes/render_demo.json";
@@ -39,21 +37,6 @@ public:
     RenderSystem& render() { return render_; }
 
 private:
-    /// Mesa's software rasteriser (its DRI driver, compiling shaders with LLVM) keeps a few
-    /// allocations until exit, and is unloaded when the context goes, leaving the leak checker
-    /// nameless frames. Holding both loaded lets the suppressions in LeakSuppressions.cpp name them.
-    static void PinShaderCompiler() {
-        dl_iterate_phdr(
-            [](dl_phdr_info* info, size_t, void*) {
-                const std::string name = info->dlpi_name ? info->dlpi_name : "";
-                if (name.find("libLLVM") != std::string::npos || name.find("/dri/") != std::string::npos) {
-                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-                }
-                return 0;
-            },
-            nullptr);
-    }
-
     explicit DemoSceneRendering(std::unique_ptr<Window> window)
         : window_(std::move(window)), render_(runner_.engine().AddSystem<RenderSystem>()) {}
 
