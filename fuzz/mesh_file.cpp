@@ -2,7 +2,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/loading/SceneFile.h"
 #include "platform/log/Log.h"
-#include "platform/render/MeshAsset.h"
+#include "platform/geometry/MeshAsset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ContentOnly context;

@@ -1,24 +1,45 @@
 #include "game/GameTypes.h"
 
+#include "game/ads/AdConsentScreen.h"
+#include "game/ads/GoogleAdMobController.h"
+#include "game/flow/Bike_Select.h"
+#include "game/flow/Car_Select.h"
+#include "game/flow/FreeCoinsReward.h"
+#include "game/flow/Game_over_script.h"
 #include "game/flow/LevelMarker.h"
 #include "game/flow/Load_Levels.h"
 #include "game/flow/PauseMenu.h"
+#include "game/flow/PressOnce.h"
+#include "game/flow/Rotate_Camera.h"
 #include "game/flow/SceneLoading.h"
+#include "game/flow/ScreenLoader.h"
+#include "game/flow/ShowroomCard.h"
 #include "game/flow/TwoStageLoader.h"
+#include "game/flow/VehicleCard.h"
+#include "game/flow/WinCrackerScript.h"
+#include "game/flow/finishScript.h"
 #include "game/flow/level_selection.h"
+#include "game/race/AirControl.h"
+#include "game/race/AntiRollBar.h"
+#include "game/race/AutoUpright.h"
 #include "game/race/CarExample.h"
 #include "game/race/CarSwitch.h"
+#include "game/race/CollectableItem.h"
+#include "game/race/CollectingAnimation.h"
+#include "game/race/CollectingEffectController.h"
 #include "game/race/CurveController.h"
+#include "game/race/ItemDisplayer.h"
 #include "game/race/KeyboardDriving.h"
 #include "game/race/Move_Car.h"
 #include "game/race/Skidmarks.h"
+#include "game/race/SteeringChoice.h"
 #include "game/race/SteeringWheel.h"
 #include "game/race/SteeringWheelRotateBack.h"
 #include "game/race/VehicleCamera.h"
 #include "game/race/VehicleControl.h"
 #include "game/race/VehicleDamage.h"
-#include "game/race/WheelSteering.h"
 #include "game/race/WheelSkidmarks.h"
+#include "game/race/WheelSteering.h"
 #include "game/race/cullFixer.h"
 #include "platform/scene/TypeBinder.h"
 
@@ -42,13 +63,32 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<SceneLoading>(registry);
     RegisterComponent<TwoStageLoader>(registry);
     RegisterComponent<level_selection>(registry);
+    RegisterComponent<Car_Select>(registry);
+    RegisterComponent<Bike_Select>(registry);
+    RegisterComponent<Rotate_Camera>(registry);
+    RegisterComponent<ScreenLoader>(registry);
+    RegisterComponent<VehicleCard>(registry);
+    RegisterComponent<ShowroomCard>(registry);
+    RegisterComponent<FreeCoinsReward>(registry);
+    RegisterComponent<finishScript>(registry);
+    RegisterComponent<Game_over_script>(registry);
+    RegisterComponent<WinCrackerScript>(registry);
+    RegisterComponent<PressOnce>(registry);
 
+    RegisterComponent<AirControl>(registry);
+    RegisterComponent<AntiRollBar>(registry);
+    RegisterComponent<AutoUpright>(registry);
     RegisterComponent<CarExample>(registry);
     RegisterComponent<CarSwitch>(registry);
     RegisterComponent<CurveController>(registry);
     RegisterComponent<KeyboardDriving>(registry);
+    RegisterComponent<CollectableItem>(registry);
+    RegisterComponent<CollectingAnimation>(registry);
+    RegisterComponent<CollectingEffectController>(registry);
+    RegisterComponent<ItemDisplayer>(registry);
     RegisterComponent<Move_Car>(registry);
     RegisterComponent<Skidmarks>(registry);
+    RegisterComponent<SteeringChoice>(registry);
     RegisterComponent<SteeringWheel>(registry);
     RegisterComponent<SteeringWheelRotateBack>(registry);
     RegisterComponent<VehicleCamera>(registry);
@@ -57,4 +97,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<WheelSkidmarks>(registry);
     RegisterComponent<WheelSteering>(registry);
     RegisterComponent<cullFixer>(registry);
+
+    RegisterComponent<AdConsentScreen>(registry);
+    RegisterComponent<GoogleAdMobController>(registry);
 }

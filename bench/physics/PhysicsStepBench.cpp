@@ -9,8 +9,8 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/MeshPrimitives.h"
-#include "tests/physics/TestChassis.h"
+#include "platform/geometry/MeshPrimitives.h"
+#include "tests/support/TestChassis.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include "tests/render/DemoSceneRendering.h"
+#include "tests/support/DemoSceneRendering.h"
 
 namespace {
 

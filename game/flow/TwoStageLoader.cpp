@@ -1,6 +1,6 @@
 #include "game/flow/TwoStageLoader.h"
 
-#include "game/flow/SceneNumbering.h"
+#include "game/keys/SceneNumbering.h"
 #include "platform/scene/Scene.h"
 #include "platform/loading/SceneManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/flow/level_selection.h"
 
-#include "game/flow/ProgressKeys.h"
+#include "game/keys/ProgressKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/TypeBinder.h"
 

@@ -181,8 +181,7 @@ void VehicleCamera::CarShift(bool Shifting) {
 
 void VehicleCamera::RestCar() {
     if (restTime != 0.0f || !myRigidbody) return;
-    myRigidbody->AddForce({0.0f, kResetLift, 0.0f});
-    myRigidbody->MoveRotation(Quaternion::Euler(0.0f, transform()->eulerAngles().y, 0.0f));
+    ResetVehicleUpright(*myRigidbody, transform()->eulerAngles().y);
     restTime = kResetCoolDown;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/race/CarUIClass.h"
+#include "game/race/VehicleReset.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
@@ -26,9 +27,7 @@ public:
     static void Bind(platform::TypeBinder<VehicleCamera>& b);
 
     /// Seconds after an accepted reset during which further resets are ignored.
-    static constexpr float kResetCoolDown = 2.0f;
-    /// The upward push of a reset, newtons for one physics step.
-    static constexpr float kResetLift = 500000.0f;
+    static constexpr float kResetCoolDown = kVehicleResetCoolDown;
 
     platform::Ref<platform::GameObject> Race_info_Panel;
     platform::Ref<platform::GameObject> StartPoint;

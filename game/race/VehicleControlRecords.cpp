@@ -5,6 +5,7 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/GameObject.h"
 
 using namespace platform;

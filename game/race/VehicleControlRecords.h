@@ -8,7 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/scene/FieldCodecFwd.h"
 #include "platform/scene/Object.h"
 
 namespace platform {

@@ -54,6 +54,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             path(line.contentFolder);
         } else if (argument == "--screenshot") {
             path(line.screenshot);
+        } else if (argument == "--mouse") {
+            std::string text;
+            if (!value(text)) break;
+            const size_t comma = text.find(',');
+            int x = 0, y = 0;
+            if (comma == std::string::npos || !ParseInt(text.substr(0, comma), x) || !ParseInt(text.substr(comma + 1), y)) {
+                line.error = "--mouse needs X,Y in whole pixels, not '" + text + "'";
+            } else {
+                line.mouse = std::make_pair(x, y);
+            }
         } else {
             line.error = "unknown option '" + argument + "'";
         }
@@ -74,6 +84,7 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR      keep saved progress in DIR\n"
            "  --content DIR       read scenes and assets from DIR\n"
            "  --screenshot FILE   save the last frame as a PNG\n"
+           "  --mouse X,Y         start with the pointer at X,Y (pixels from the bottom left)\n"
            "  --help              this text\n";
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -15,6 +16,7 @@ struct CommandLine {
     std::string dataFolder;    // where the preference store lives (empty: the user data folder)
     std::string contentFolder; // content/ override
     std::string screenshot;    // write a PNG of the last frame here
+    std::optional<std::pair<int, int>> mouse;  // pointer position before the first frame (pixels from the bottom left)
     int width = 1280;
     int height = 720;
     std::string error;         // set when the arguments could not be understood

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/app/GuideToggle.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Window.h"
+#include "platform/input/InputScript.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/RenderSystem.h"
@@ -28,6 +30,7 @@ int RunHeadless(const CommandLine& line) {
     // No GL here, but cameras still cull and call their behaviours, and the overlay still runs.
     runner.engine().AddSystem<RenderSystem>();
     if (!PrepareEngine(runner.engine(), line)) return 1;
+    if (line.mouse) InputScript::MoveMouse(Vector2(static_cast<float>(line.mouse->first), static_cast<float>(line.mouse->second)));
     const int frames = line.frames < 0 ? 600 : line.frames;
     runner.Step(frames);
     Log("Ran " + std::to_string(frames) + " frames headless in scene '" + runner.scene().name() + "'");
@@ -44,12 +47,14 @@ int RunWindowed(const CommandLine& line) {
         return 3;
     }
     Engine engine;
+    engine.AddSystem<GuideToggle>(engine);
     std::string graphicsError;
     if (!engine.AddSystem<RenderSystem>().AttachGraphics(graphicsError)) {
         std::fprintf(stderr, "curved_roads: cannot draw (%s)\n", graphicsError.c_str());
         return 3;
     }
     if (!PrepareEngine(engine, line)) return 1;
+    if (line.mouse) InputScript::MoveMouse(Vector2(static_cast<float>(line.mouse->first), static_cast<float>(line.mouse->second)));
     auto last = std::chrono::steady_clock::now();
     int frame = 0;
     while (window->PollEvents()) {

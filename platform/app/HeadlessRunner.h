@@ -2,9 +2,10 @@
 
 #include <functional>
 
-#include "platform/scene/Scene.h"
-#include "platform/loading/SceneManager.h"
+#include "platform/app/GuideToggle.h"
 #include "platform/engine/Engine.h"
+#include "platform/loading/SceneManager.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 
@@ -13,7 +14,9 @@ namespace platform {
 class HeadlessRunner {
 public:
     explicit HeadlessRunner(EngineOptions options = {}, float frameSeconds = 1.0f / 60.0f)
-        : engine_(options), frameSeconds_(frameSeconds) {}
+        : engine_(options), frameSeconds_(frameSeconds) {
+        engine_.AddSystem<GuideToggle>(engine_);
+    }
 
     Engine& engine() { return engine_; }
     Scene& scene() { return engine_.activeScene(); }

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/VirtualAxis.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -73,6 +74,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
     RegisterComponent<Slider>(registry);
     RegisterComponent<Text>(registry);
     RegisterComponent<UIRect>(registry);
+    RegisterComponent<VirtualAxis>(registry);
 }
 
 }  // namespace platform

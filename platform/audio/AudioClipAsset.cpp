@@ -5,6 +5,10 @@
 #include <sstream>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/FieldCodec.h"
+
 namespace platform {
 namespace {
 
@@ -97,6 +101,15 @@ AudioClipPtr MakeAudioClipAsset(const std::string& name, ReadContext& context) {
         context.Fail(e.what());
     }
     return clip;
+}
+
+void FieldCodec<AudioClipPtr>::Read(const nlohmann::json& data, AudioClipPtr& value, ReadContext& context) {
+    if (data.is_null()) {
+        value = nullptr;
+        return;
+    }
+    if (!data.is_string()) context.Fail("expected a clip name or WAV file, found " + Describe(data));
+    value = LoadAudioClipAsset(data.get<std::string>(), context);
 }
 
 AudioClipPtr LoadAudioClipAsset(const std::string& name, ReadContext& context) {

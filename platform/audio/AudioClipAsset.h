@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/scene/FieldCodecFwd.h"
 
 namespace platform {
 
@@ -20,14 +20,7 @@ AudioClipPtr MakeAudioClipAsset(const std::string& name, ReadContext& context);
 
 template <>
 struct FieldCodec<AudioClipPtr> : PlainCodec {
-    static void Read(const nlohmann::json& data, AudioClipPtr& value, ReadContext& context) {
-        if (data.is_null()) {
-            value = nullptr;
-            return;
-        }
-        if (!data.is_string()) context.Fail("expected a clip name or WAV file, found " + Describe(data));
-        value = LoadAudioClipAsset(data.get<std::string>(), context);
-    }
+    static void Read(const nlohmann::json& data, AudioClipPtr& value, ReadContext& context);
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/PlaybackClock.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/scene/FieldCodecFwd.h"
 
 namespace platform {
 

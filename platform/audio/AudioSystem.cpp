@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 
@@ -59,12 +60,30 @@ void AudioSystem::Register(AudioListener& listener) {
 
 void AudioSystem::Unregister(AudioListener& listener) { std::erase(listeners_, &listener); }
 
+namespace {
+/// Sound follows game time: a paused game (time scale 0) is silent and resumes where it was.
+float GameTimeScale() {
+    const Engine* engine = Engine::TryCurrent();
+    return engine ? engine->clock().timeScale : 1.0f;
+}
+}  // namespace
+
 void AudioSystem::BeginFrame(float deltaTime) {
-    for (AudioSource* source : sources_) source->AdvanceClock(deltaTime);
+    const float gameSeconds = deltaTime * GameTimeScale();
+    for (AudioSource* source : sources_) source->AdvanceClock(gameSeconds);
 }
 
 void AudioSystem::EndFrame() {
     if (!device_) return;
+    if (GameTimeScale() == 0.0f) {
+        // Held, not stopped: the next frame's sync plays every paused voice on from where it was.
+        for (auto& [source, voice] : voices_) {
+            ALint state = AL_STOPPED;
+            alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
+            if (state == AL_PLAYING) alSourcePause(voice.id);
+        }
+        return;
+    }
     for (AudioSource* source : sources_) {
         Voice& voice = voices_[source];
         if (!voice.id) alGenSources(1, &voice.id);

@@ -2,8 +2,10 @@
 
 namespace platform::Screen {
 namespace {
-int currentWidth = 1280;
-int currentHeight = 720;
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+int currentWidth = kDefaultWidth;
+int currentHeight = kDefaultHeight;
 }  // namespace
 
 int width() { return currentWidth; }
@@ -13,6 +15,11 @@ void SetSize(int newWidth, int newHeight) {
     // A minimised window reports zero; keep at least one pixel so aspect ratios stay finite.
     currentWidth = newWidth > 0 ? newWidth : 1;
     currentHeight = newHeight > 0 ? newHeight : 1;
+}
+
+void ResetSize() {
+    currentWidth = kDefaultWidth;
+    currentHeight = kDefaultHeight;
 }
 
 }  // namespace platform::Screen

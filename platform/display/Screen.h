@@ -8,6 +8,8 @@ namespace Screen {
 int width();
 int height();
 void SetSize(int width, int height);
+/// Back to the headless default, 1280×720 (each engine does this as it ends).
+void ResetSize();
 }  // namespace Screen
 
 }  // namespace platform

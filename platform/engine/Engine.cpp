@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/engine/RunValues.h"
+#include "platform/scene/CallbackGuard.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -29,6 +31,7 @@ Engine::~Engine() {
     active_.reset();
     scheduler_.reset();
     systems_.clear();
+    ResetRunValues();
     SetCurrent(nullptr);
     current = nullptr;
 }
@@ -74,7 +77,7 @@ void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& visit) {
 }
 
 template <class Callback>
-void Engine::ForEachRunning(Callback&& callback) {
+void Engine::ForEachRunning(std::string_view callbackName, Callback&& callback) {
     Scene& scene = activeScene();
     const auto& behaviours = scene.behaviours();
     // Behaviours added during the pass wait for the next one; destroyed ones read as null.
@@ -83,7 +86,7 @@ void Engine::ForEachRunning(Callback&& callback) {
         Behaviour* behaviour = behaviours[i];
         if (!behaviour || !behaviour->enabled_ || !behaviour->started_) continue;
         if (!behaviour->gameObject()->activeInHierarchy() || !ShouldRun(*behaviour)) continue;
-        callback(*behaviour);
+        GuardedCall(*behaviour, callbackName, [&] { callback(*behaviour); });
     }
 }
 
@@ -94,7 +97,7 @@ void Engine::StartNewBehaviours() {
         if (!behaviour || behaviour->started_ || !behaviour->isActiveAndEnabled() || !ShouldRun(*behaviour)) continue;
         if (!behaviour->enableNotified_) continue;  // not yet awake in this scene
         behaviour->started_ = true;
-        behaviour->Start();
+        GuardedCall(*behaviour, "Start", [behaviour] { behaviour->Start(); });
     }
 }
 
@@ -107,7 +110,7 @@ void Engine::RunFixedSteps(float deltaTime) {
         clock_.fixedTime += clock_.fixedDelta;
         ++clock_.fixedStepCount;
         StartNewBehaviours();
-        ForEachRunning([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachRunning("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
         scheduler_->ResumeFixedStepWaits();
         ForEachSystem([&](EngineSystem& s) { s.FixedStep(clock_.fixedDelta); });
         clock_.inFixedStep = false;
@@ -126,11 +129,11 @@ void Engine::Frame(float realDeltaTime) {
     StartNewBehaviours();
     if (options_.playing) RunFixedSteps(deltaTime);
     StartNewBehaviours();
-    ForEachRunning([](Behaviour& b) { b.Update(); });
+    ForEachRunning("Update", [](Behaviour& b) { b.Update(); });
     scheduler_->ResumeFrameWaits();
     scheduler_->RunDueInvokes();
     ForEachSystem([](EngineSystem& s) { s.AfterDelayedCalls(); });
-    ForEachRunning([](Behaviour& b) { b.LateUpdate(); });
+    ForEachRunning("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
     ForEachSystem([](EngineSystem& s) { s.Render(); });
     activeScene().FlushDestroyed();
     retired_.clear();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -85,8 +86,9 @@ public:
 private:
     void StartNewBehaviours();
     void RunFixedSteps(float deltaTime);
+    /// Calls every running behaviour, each behind the callback error boundary.
     template <class Callback>
-    void ForEachRunning(Callback&& callback);
+    void ForEachRunning(std::string_view callbackName, Callback&& callback);
 
     EngineOptions options_;
     Clock clock_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/Log.h"
+#include "platform/scene/CallbackGuard.h"
 #include "platform/scene/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -27,13 +28,8 @@ bool Scheduler::Resume(Running& routine) {
     resuming_.pop_back();
     if (auto error = routine.handle.promise().error) {
         routine.handle.promise().error = nullptr;
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            LogError(std::string("A routine ended with an error: ") + e.what());
-        } catch (...) {
-            LogError("A routine ended with an unknown error");
-        }
+        // The owner may have been destroyed by its own routine; it is then reported without a name.
+        GuardedCall(routine.owner.get(), "a routine", [&] { std::rethrow_exception(error); });
     }
     if (routine.handle.done() || stopRequested) {
         routine.handle.destroy();
@@ -168,7 +164,7 @@ void Scheduler::RunDueInvokes() {
         if (info->isRoutine()) {
             owner->StartCoroutine(info->startRoutine(*owner, {}));
         } else {
-            info->call(*owner, {});
+            GuardedCall(*owner, method, [&] { info->call(*owner, {}); });
         }
     }
     Prune();

@@ -53,6 +53,22 @@ void InputSystem::BeginFrame(float deltaTime) {
         float& value = axisValues_[definition.name];
         value = definition.Step(value, RawDirection(definition), deltaTime);
     }
+    ApplyBlock();
+}
+
+void InputSystem::SetBlocked(bool blocked) { blockRequested_ = blocked; }
+
+void InputSystem::ApplyBlock() {
+    blockedTouches_.clear();
+    if (blockRequested_ && !blocked_) {
+        for (Touch touch : touches_) {
+            if (touch.phase == TouchPhase::Began) continue;  // the UI never saw this finger
+            touch.phase = TouchPhase::Canceled;
+            touch.deltaPosition = Vector2::zero();
+            blockedTouches_.push_back(touch);
+        }
+    }
+    blocked_ = blockRequested_;
 }
 
 void InputSystem::StartTouchFrame() {
@@ -117,12 +133,14 @@ float InputSystem::RawDirection(const InputAxis& definition) const {
 }
 
 float InputSystem::axis(const std::string& name) const {
+    if (blocked_) return 0.0f;
     if (const auto scripted = scriptedAxes_.find(name); scripted != scriptedAxes_.end()) return scripted->second;
     const auto value = axisValues_.find(name);
     return value == axisValues_.end() ? 0.0f : value->second;
 }
 
 float InputSystem::axisRaw(const std::string& name) const {
+    if (blocked_) return 0.0f;
     if (const auto scripted = scriptedAxes_.find(name); scripted != scriptedAxes_.end()) return scripted->second;
     for (const InputAxis& definition : axes_) {
         if (definition.name == name) return RawDirection(definition);

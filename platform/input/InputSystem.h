@@ -25,13 +25,24 @@ public:
     void Queue(RawInputEvent event);
     void BeginFrame(float deltaTime) override;
 
-    const std::vector<Touch>& touches() const { return touches_; }
-    bool key(KeyCode code) const { return keys_[Index(code)].held; }
-    bool keyDown(KeyCode code) const { return keys_[Index(code)].down; }
-    bool keyUp(KeyCode code) const { return keys_[Index(code)].up; }
-    bool mouseButton(int button) const { return InRange(button) && mouse_[static_cast<size_t>(button)].held; }
-    bool mouseButtonDown(int button) const { return InRange(button) && mouse_[static_cast<size_t>(button)].down; }
-    bool mouseButtonUp(int button) const { return InRange(button) && mouse_[static_cast<size_t>(button)].up; }
+    /// The frame's touches as the game and the UI see them (see SetBlocked).
+    const std::vector<Touch>& touches() const { return blocked_ ? blockedTouches_ : touches_; }
+    bool key(KeyCode code) const { return !blocked_ && keys_[Index(code)].held; }
+    bool keyDown(KeyCode code) const { return !blocked_ && keys_[Index(code)].down; }
+    bool keyUp(KeyCode code) const { return !blocked_ && keys_[Index(code)].up; }
+    bool mouseButton(int button) const { return !blocked_ && InRange(button) && mouse_[static_cast<size_t>(button)].held; }
+    bool mouseButtonDown(int button) const { return !blocked_ && InRange(button) && mouse_[static_cast<size_t>(button)].down; }
+    bool mouseButtonUp(int button) const { return !blocked_ && InRange(button) && mouse_[static_cast<size_t>(button)].up; }
+
+    /// While something owns the whole screen (a full-screen ad), the game and the UI read no
+    /// touches, keys, mouse buttons or axes. Fingers that were down when the block began are
+    /// reported once as cancelled, so held buttons let go; fingers still down when it ends
+    /// stay unknown to the UI until they lift. Takes effect from the next frame.
+    void SetBlocked(bool blocked);
+    bool blocked() const { return blocked_; }
+    /// What the owner of the screen reads while the rest is blocked.
+    const std::vector<Touch>& unblockedTouches() const { return touches_; }
+    bool unblockedKeyDown(KeyCode code) const { return keys_[Index(code)].down; }
     Vector2 mousePosition() const { return mousePosition_; }
     /// Smoothed (or scripted) value of a named axis; 0 for unknown names.
     float axis(const std::string& name) const;
@@ -49,6 +60,8 @@ private:
     static size_t Index(KeyCode code) { return static_cast<size_t>(code); }
     static bool InRange(int button) { return button >= 0 && button < 3; }
     void StartTouchFrame();
+    /// Settles this frame's blocked state and what the blocked side sees.
+    void ApplyBlock();
     /// False when the event must wait for the next frame (a finger that went down this frame
     /// lifts in the next one, so every touch shows a Began phase).
     bool Apply(const RawInputEvent& event);
@@ -63,6 +76,9 @@ private:
     std::vector<InputAxis> axes_;
     std::map<std::string, float, std::less<>> axisValues_;
     std::map<std::string, float, std::less<>> scriptedAxes_;
+    bool blockRequested_ = false;
+    bool blocked_ = false;
+    std::vector<Touch> blockedTouches_;
 };
 
 }  // namespace platform

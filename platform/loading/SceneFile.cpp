@@ -1,13 +1,10 @@
 #include "platform/loading/SceneFile.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/files/BoundedRead.h"
 #include "platform/files/ContentPath.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/Scene.h"
@@ -17,10 +14,8 @@ namespace {
 
 using nlohmann::json;
 
-// Content nests a few levels; the bounds keep a hostile file from exhausting the stack.
-constexpr int kMaxJsonDepth = 128;
+// Content nests a few levels; the bound keeps a hostile file from exhausting the stack.
 constexpr int kMaxObjectDepth = 32;
-constexpr size_t kMaxJsonFileBytes = 32u << 20;
 
 const std::set<std::string> kComponentKeys{"type", "fields", "enabled"};
 
@@ -34,9 +29,16 @@ public:
 
     [[noreturn]] void Fail(const std::string& problem) override { throw SceneFileError(Where() + problem); }
 
+    /// An id, or an id followed by a path below that object ("kit/Panels/Game Over Panel"): a
+    /// placed template copy keeps its own ids to itself, so its inner objects are named by path.
     GameObject* FindById(const std::string& id) override {
-        const auto it = ids_.find(id);
-        return it == ids_.end() ? nullptr : it->second;
+        if (const auto it = ids_.find(id); it != ids_.end()) return it->second;
+        const size_t slash = id.find('/');
+        if (slash == std::string::npos) return nullptr;
+        const auto owner = ids_.find(id.substr(0, slash));
+        if (owner == ids_.end()) return nullptr;
+        Transform* inner = owner->second->transform()->Find(id.substr(slash + 1));
+        return inner ? inner->gameObject() : nullptr;
     }
 
     GameObject* LoadTemplate(const std::string& relativePath) override {
@@ -209,17 +211,26 @@ private:
 
     /// A template copy's own settings changed by the scene: {"path": "Child/Grandchild" (optional),
     /// "type": "VehicleControl", "enabled": true, "fields": {...}} picks the first component of
-    /// that type on the copy (or on the child at the path) and sets what the entry gives.
+    /// that type on the copy (or on the child at the path) and sets what the entry gives. An entry
+    /// may also (or instead) place that object: "position", "euler", "rotation", "scale",
+    /// "active", "tag", "layer", as on any object.
     void Override(const json& data, GameObject& copy) {
-        static const std::set<std::string> allowed{"type", "path", "fields", "enabled"};
-        const TypeInfo& type = EntryType(data, allowed);
-        GameObject* target = &copy;
-        if (data.contains("path")) {
-            if (!data["path"].is_string()) Fail("path must be text");
-            Transform* child = copy.transform()->Find(data["path"].get<std::string>());
-            if (!child) Fail("the template copy has no child at '" + data["path"].get<std::string>() + "'");
-            target = child->gameObject();
+        static const std::set<std::string> placement{"active", "position", "rotation", "euler", "scale", "tag", "layer"};
+        static const std::set<std::string> allowed{"type",     "path",  "fields", "enabled", "active", "position",
+                                                   "rotation", "euler", "scale",  "tag",     "layer"};
+        GameObject* target = OverrideTarget(data, copy);
+        bool places = false;
+        for (const auto& [key, value] : data.items()) {
+            if (!allowed.count(key)) Fail("unknown key '" + key + "'");
+            places = places || placement.count(key);
         }
+        if (places) ReadObjectSettings(data, *target);
+        if (!data.contains("type")) {
+            if (!places) Fail("an override needs a \"type\" or a placement, found " + Describe(data));
+            if (data.contains("fields") || data.contains("enabled")) Fail("\"fields\" and \"enabled\" need a \"type\"");
+            return;
+        }
+        const TypeInfo& type = EntryType(data, allowed);
         Component* component = nullptr;
         for (const auto& candidate : target->components()) {
             if (candidate->IsAlive() && candidate->GetType().IsA(type)) {
@@ -230,6 +241,16 @@ private:
         if (!component) Fail("object '" + target->name + "' of the template copy has no such component");
         ApplySettings(data, type, *component);
         component_.clear();
+    }
+
+    /// The copy itself, or its child at the entry's "path".
+    GameObject* OverrideTarget(const json& data, GameObject& copy) {
+        if (!data.is_object()) Fail("an override must be a JSON object, found " + Describe(data));
+        if (!data.contains("path")) return &copy;
+        if (!data["path"].is_string()) Fail("path must be text");
+        Transform* child = copy.transform()->Find(data["path"].get<std::string>());
+        if (!child) Fail("the template copy has no child at '" + data["path"].get<std::string>() + "'");
+        return child->gameObject();
     }
 
     Component* CreateComponent(const json& data, GameObject& object) {
@@ -285,29 +306,6 @@ void RefusingOtherErrors(const std::string& label, Build&& build) {
 }
 
 }  // namespace
-
-json ParseJsonText(const std::string& text, const std::string& label) {
-    // The parser keeps its own stack, but the values it builds are copied and freed recursively.
-    const json::parser_callback_t depthLimit = [&label](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxJsonDepth) {
-            throw SceneFileError(label + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-        }
-        return true;
-    };
-    try {
-        return json::parse(text, depthLimit);
-    } catch (const json::exception& e) {
-        // Syntax errors and numbers out of range ("1e999") alike.
-        throw SceneFileError(label + ": not valid JSON: " + e.what());
-    }
-}
-
-json ReadJsonFile(const std::filesystem::path& file, const std::string& label) {
-    std::string error;
-    const std::optional<std::string> text = ReadBoundedFile(file, kMaxJsonFileBytes, error);
-    if (!text) throw SceneFileError(label + ": " + error);
-    return ParseJsonText(*text, label);
-}
 
 void BuildSceneObjects(const json& data, const std::string& label, Scene& scene, TemplateLibrary& templates) {
     FileReader reader(label, scene, templates);

@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "platform/json/JsonFile.h"
 
 namespace platform {
 
@@ -14,10 +15,8 @@ class GameObject;
 class Scene;
 
 /// A scene or template file that cannot be used; the message names the file, object and field.
-class SceneFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+/// It is the content error of every file kind, so one catch covers a scene and what it reads.
+using SceneFileError = ContentFileError;
 
 /// Template files (cars, coins, icons) loaded once and kept for the whole run; scenes and
 /// components copy them. A template file is {"object": { ...one object tree... }}.
@@ -40,12 +39,6 @@ private:
     std::map<std::string, std::unique_ptr<Scene>> templates_;
     std::map<std::string, bool> loading_;  // guards against a template that includes itself
 };
-
-/// Reads a scene file's JSON text; throws SceneFileError naming the file for anything that stops
-/// it (missing, not a regular file, too large, nested too deep, not JSON, a number out of range).
-nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& label);
-/// The same for text already in memory.
-nlohmann::json ParseJsonText(const std::string& text, const std::string& label);
 
 /// Builds every object of scene data into `scene` (which must not be running yet).
 /// Scene data is {"objects": [ ... ]}; throws SceneFileError on the first problem.

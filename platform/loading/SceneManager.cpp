@@ -1,5 +1,7 @@
 #include "platform/loading/SceneManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
@@ -121,7 +123,7 @@ void SceneManager::AfterDelayedCalls() {
     for (auto& load : asyncLoads_) {
         if (load.stage == 0) {
             try {
-                load.data = ReadJsonFile(templates_.ContentFile(load.entry.file), load.entry.file);
+                load.data = std::make_shared<nlohmann::json>(ReadJsonFile(templates_.ContentFile(load.entry.file), load.entry.file));
                 load.operation->progress_ = 0.45f;
                 load.stage = 1;
             } catch (const SceneFileError& e) {
@@ -130,8 +132,8 @@ void SceneManager::AfterDelayedCalls() {
                 load.stage = -1;
             }
         } else if (load.stage == 1) {
-            load.scene = BuildFromData(load.data, load.entry.file, load.entry.name, load.entry.index);
-            load.data = nullptr;
+            load.scene = BuildFromData(*load.data, load.entry.file, load.entry.name, load.entry.index);
+            load.data.reset();
             if (load.scene) {
                 load.operation->progress_ = 0.9f;
                 load.stage = 2;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/EngineSystem.h"
 #include "platform/loading/AsyncOperation.h"
@@ -63,7 +63,7 @@ private:
         std::shared_ptr<AsyncOperation> operation;
         BuildEntry entry;
         int stage = 0;
-        nlohmann::json data;
+        std::shared_ptr<nlohmann::json> data;  // read, not yet built
         std::unique_ptr<Scene> scene;
     };
 

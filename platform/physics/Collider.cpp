@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void Collider::Bind(TypeBinder<Collider>& b) { b.Field("isTrigger", &Collider::isTrigger); }
+void Collider::Bind(TypeBinder<Collider>& b) { b.Field("isTrigger", &Collider::isTrigger).Field("friction", &Collider::friction); }
 
 Rigidbody* Collider::attachedRigidbody() const { return body_ ? body_->rigidbody() : nullptr; }
 

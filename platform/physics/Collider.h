@@ -24,6 +24,8 @@ class Collider : public Behaviour {
     static void Bind(TypeBinder<Collider>& b);
 
     bool isTrigger = false;
+    /// Sliding friction; a contact uses the product of both sides' values (0.5 × 0.5 by default).
+    float friction = 0.5f;
 
     /// The Rigidbody whose compound shape holds this collider (or that carries this trigger),
     /// null for a static collider.

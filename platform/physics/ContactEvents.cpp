@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/scene/CallbackGuard.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -125,9 +126,9 @@ void ContactEvents::Deliver(btDispatcher& dispatcher) {
         if (!complete) continue;
         CallBehaviours(*receiver, [&](Behaviour& b) {
             if (event.begins) {
-                b.OnCollisionEnter(event.collision);
+                GuardedCall(b, "OnCollisionEnter", [&] { b.OnCollisionEnter(event.collision); });
             } else {
-                b.OnCollisionStay(event.collision);
+                GuardedCall(b, "OnCollisionStay", [&] { b.OnCollisionStay(event.collision); });
             }
         });
     }
@@ -135,7 +136,7 @@ void ContactEvents::Deliver(btDispatcher& dispatcher) {
         GameObject* receiver = event.receiver.get();
         if (!receiver || !event.other) continue;
         CallBehaviours(*receiver, [&](Behaviour& b) {
-            if (Collider* other = event.other.get()) b.OnTriggerEnter(*other);
+            if (Collider* other = event.other.get()) GuardedCall(b, "OnTriggerEnter", [&] { b.OnTriggerEnter(*other); });
         });
     }
 }

@@ -3,7 +3,7 @@
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 
 #include "platform/physics/BulletMath.h"
-#include "platform/render/MeshAsset.h"
+#include "platform/geometry/MeshAsset.h"
 #include "platform/scene/TypeBinder.h"
 
 namespace platform {

@@ -108,6 +108,7 @@ void PhysicsBody::RebuildShape() {
             body_->setActivationState(DISABLE_DEACTIVATION);
         }
         body_->setCollisionFlags(flags);
+        body_->setFriction(collider.friction);
         shapes_.push_back(std::move(shape));
         syncedPosition_ = collider.transform()->position() + Vector3::up() * 1e30f;  // forces placement
         appliedLayer_ = collider.gameObject()->layer;
@@ -156,6 +157,8 @@ void PhysicsBody::RebuildShape() {
         compound_->addChildShape(shifted, shapes_[i].get());
     }
     compound_->recalculateLocalAabb();
+    // Bullet keeps one friction per body: the first shaped collider's.
+    if (!colliders_.empty()) body_->setFriction(colliders_.front()->friction);
     world_.removeRigidBody(body_.get());
     body_->setCollisionShape(compound_.get());
     appliedMass_ = -1.0f;
@@ -238,12 +241,18 @@ void PhysicsBody::PullFromScene(float dt) {
         return;
     }
     ApplyMass();
+    body_->setRestitution(std::clamp(owner_->bounciness, 0.0f, 1.0f));
     if (owner_->useGravity != !(body_->getFlags() & BT_DISABLE_WORLD_GRAVITY)) {
         body_->setFlags(owner_->useGravity ? body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                                            : body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body_->setGravity(owner_->useGravity ? world_.getGravity() : btVector3(0, 0, 0));
     }
-    const Transform& t = *owner_->transform();
+    const btVector3 angularFactor = owner_->freezeRotation ? btVector3(0, 0, 0) : btVector3(1, 1, 1);
+    if (body_->getAngularFactor() != angularFactor) {
+        body_->setAngularFactor(angularFactor);
+        if (owner_->freezeRotation) body_->setAngularVelocity(btVector3(0, 0, 0));
+    }
+    Transform& t = *owner_->transform();
     if (owner_->isKinematic) {
         const Vector3 from = syncedPosition_;
         const Quaternion fromRotation = syncedRotation_;
@@ -263,6 +272,8 @@ void PhysicsBody::PullFromScene(float dt) {
         return;
     }
     if (moveRequested_) {
+        // The scene follows at once: wheels on this body read their pose from it during the step.
+        t.SetPositionAndRotation(movePosition_, moveRotation_);
         PlaceBody(movePosition_, moveRotation_);
         moveRequested_ = false;
         body_->activate(true);

@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/physics/BulletMath.h"
@@ -49,6 +50,67 @@ private:
     const btCollisionObject* ignore_;
 };
 
+// Where a ray meets a box on an edge (two boxes laid edge to edge, a kerb's corner) the convex
+// cast reports a point on the rounded rim, a few centimetres low, with a blend of the faces'
+// normals tilted toward the side face; a wheel would take that as a slope rushing at it. Among
+// the faces the point lies on, the one facing the ray most squarely is the one it met: the hit
+// moves onto that face's plane and takes its normal.
+void SnapToBoxFace(const btBoxShape& box, const btTransform& pose, const btVector3& from, const btVector3& to,
+                   btVector3& point, btVector3& normal, float& fraction) {
+    const btVector3 local = pose.invXform(point);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 start = pose.invXform(from);
+    const btVector3 ray = pose.invXform(to) - start;
+    const float onFace = 2.0f * box.getMargin() + 1e-3f;
+    int face = -1;
+    float side = 0.0f;
+    float bestFacing = 0.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float sign = local[axis] >= 0.0f ? 1.0f : -1.0f;
+        const float facing = -sign * ray[axis];
+        if (std::fabs(std::fabs(local[axis]) - half[axis]) <= onFace && facing > bestFacing) {
+            face = axis;
+            side = sign;
+            bestFacing = facing;
+        }
+    }
+    if (face < 0) return;
+    const float t = (side * half[face] - start[face]) / ray[face];
+    if (!(t >= 0.0f && t <= 1.0f)) return;
+    const btVector3 snapped = start + ray * t;
+    for (int axis = 0; axis < 3; ++axis) {
+        // The ray passes beside that face: it met the other one after all.
+        if (axis != face && std::fabs(snapped[axis]) > half[axis] + onFace) return;
+    }
+    btVector3 localNormal(0, 0, 0);
+    localNormal[face] = side;
+    point = pose(snapped);
+    normal = pose.getBasis() * localNormal;
+    fraction = t;
+}
+
+// The box a ray hit, with its world pose, when it hit one.
+const btBoxShape* HitBox(const btCollisionObject& object, int childIndex, btTransform& pose) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    pose = object.getWorldTransform();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+        pose = pose * compound->getChildTransform(childIndex);
+        shape = compound->getChildShape(childIndex);
+    }
+    return shape->getShapeType() == BOX_SHAPE_PROXYTYPE ? static_cast<const btBoxShape*>(shape) : nullptr;
+}
+
+// Bodies are kept, and handed to Bullet, in the order their components were made, not in the
+// order of their addresses: the solver's results depend on that order, and a run must come out
+// the same whatever else the process did before.
+struct InCreationOrder {
+    bool operator()(const Object* a, const Object* b) const {
+        return (a ? a->GetInstanceID() : 0) < (b ? b->GetInstanceID() : 0);
+    }
+};
+
 }  // namespace
 
 // Members end in reverse order: the bodies leave the Bullet world before it goes.
@@ -59,8 +121,8 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
 
-    std::map<const Rigidbody*, std::unique_ptr<PhysicsBody>> bodies;
-    std::map<Collider*, std::unique_ptr<PhysicsBody>> standalone;
+    std::map<const Rigidbody*, std::unique_ptr<PhysicsBody>, InCreationOrder> bodies;
+    std::map<Collider*, std::unique_ptr<PhysicsBody>, InCreationOrder> standalone;
     std::vector<Collider*> unplaced;
     std::vector<WheelCollider*> wheels;
     ContactEvents contacts;
@@ -172,7 +234,7 @@ void PhysicsWorld::FixedStep(float dt) {
     for (auto& [collider, body] : impl_->standalone) body->PullFromScene(dt);
     for (auto& [rigidbody, body] : impl_->bodies) body->PullFromScene(dt);
 
-    std::map<const Rigidbody*, int> touching;
+    std::map<const Rigidbody*, int, InCreationOrder> touching;
     for (WheelCollider* wheel : impl_->wheels) {
         if (wheel->Probe(dt)) ++touching[wheel->attachedRigidbody()];
     }
@@ -203,9 +265,16 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     impl_->dynamics->rayTest(from, to, result);
     if (!result.hasHit()) return false;
     const auto* body = static_cast<const PhysicsBody*>(result.m_collisionObject->getUserPointer());
-    hit.point = FromBullet(result.m_hitPointWorld);
-    hit.normal = Vector3::Normalize(FromBullet(result.m_hitNormalWorld));
-    hit.distance = reach * result.m_closestHitFraction;
+    btVector3 point = result.m_hitPointWorld;
+    btVector3 normal = result.m_hitNormalWorld;
+    float fraction = result.m_closestHitFraction;
+    btTransform boxPose;
+    if (const btBoxShape* box = HitBox(*result.m_collisionObject, result.childIndex, boxPose)) {
+        SnapToBoxFace(*box, boxPose, from, to, point, normal, fraction);
+    }
+    hit.point = FromBullet(point);
+    hit.normal = Vector3::Normalize(FromBullet(normal));
+    hit.distance = reach * fraction;
     hit.collider = body ? body->ColliderAt(result.childIndex) : nullptr;
     hit.rigidbody = hit.collider ? hit.collider->attachedRigidbody() : nullptr;
     hit.transform = hit.collider ? hit.collider->transform() : nullptr;

@@ -14,7 +14,9 @@ void Rigidbody::Bind(TypeBinder<Rigidbody>& b) {
         .Field("angularDrag", &Rigidbody::angularDrag)
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("isKinematic", &Rigidbody::isKinematic)
-        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity);
+        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity)
+        .Field("freezeRotation", &Rigidbody::freezeRotation)
+        .Field("bounciness", &Rigidbody::bounciness);
 }
 
 void Rigidbody::OnEnable() { body_ = &PhysicsWorld::Get().AddBody(*this); }

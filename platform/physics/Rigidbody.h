@@ -26,8 +26,13 @@ class Rigidbody : public Behaviour {
     bool useGravity = true;
     /// Moved only by code (transform or MovePosition); pushes dynamic bodies, never pushed.
     bool isKinematic = false;
+    /// Contacts and forces never turn the body; only code does (through its transform).
+    bool freezeRotation = false;
     /// Angular speed limit in rad/s.
     float maxAngularVelocity = 7.0f;
+    /// Share of the approach speed a contact gives back (0 to 1); a contact uses the product of
+    /// both sides'.
+    float bounciness = 0.0f;
 
     Vector3 velocity() const;
     void SetVelocity(Vector3 value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/CallbackGuard.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Overlap2D.h"
 #include "platform/scene/GameObject.h"
@@ -24,7 +25,8 @@ void Notify(const Ref<GameObject>& receiver, const Ref<Collider2D>& other) {
     if (!object) return;
     for (Behaviour* behaviour : object->GetComponents<Behaviour>()) {
         if (!receiver || !other) return;
-        if (behaviour->IsAlive() && behaviour->isActiveAndEnabled()) behaviour->OnTriggerEnter2D(*other);
+        if (!behaviour->IsAlive() || !behaviour->isActiveAndEnabled()) continue;
+        GuardedCall(*behaviour, "OnTriggerEnter2D", [&] { behaviour->OnTriggerEnter2D(*other); });
     }
 }
 

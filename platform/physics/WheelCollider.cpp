@@ -36,6 +36,20 @@ namespace {
 // Below this contact speed (m/s) the tyre holds the contact still instead of following the curve.
 constexpr float kStickySpeed = 2.0f;
 
+// Share of a wheel's sinking below its hard stop taken back per step.
+constexpr float kSinkRecovery = 0.2f;
+
+// Cosine of the steepest slope a wheel stands on (60°). A wheel ray that meets a wall or the
+// side of a kerb would otherwise push the car along the wall's normal and drive up its face.
+constexpr float kSteepestGround = 0.5f;
+
+// True when a surface with this normal can carry a wheel: not steeper than kSteepestGround,
+// measured against the pull of gravity (or the body's own up where there is none).
+bool CanStandOn(Vector3 normal, Vector3 gravity, Vector3 bodyUp) {
+    const Vector3 up = gravity.sqrMagnitude() > 0.0f ? -Vector3::Normalize(gravity) : bodyUp;
+    return Vector3::Dot(normal, up) >= kSteepestGround;
+}
+
 // Mass the body presents at `point` to a push along `direction`.
 float EffectiveMass(const btRigidBody& body, const btVector3& point, const btVector3& direction) {
     const btVector3 arm = (point - body.getCenterOfMassPosition()).cross(direction);
@@ -108,8 +122,13 @@ bool WheelCollider::Probe(float dt) {
     RaycastHit hit;
     hasGround_ = PhysicsWorld::Get().Raycast(mount + up * lift, -up, lift + radius + suspensionDistance + fall,
                                              LayerMask::DefaultRaycastLayers, hit, &body_->physicsBody()->body());
+    if (hasGround_ && !CanStandOn(hit.normal, PhysicsWorld::Get().gravity(), up)) hasGround_ = false;
     if (!hasGround_) return false;
     groundDistance_ = hit.distance - lift;
+    // Something standing higher than the axle at full compression (a bollard, a cone, the top of
+    // a step) is not ground the wheel can roll onto: the body and the tyre's face meet it. Taken
+    // as ground, the suspension would fling that corner up over it within one step.
+    if (groundDistance_ < 0.0f) return hasGround_ = false;
     hit_.point = hit.point;
     hit_.normal = hit.normal;
     hit_.collider = hit.collider;
@@ -151,8 +170,9 @@ float WheelCollider::SuspensionLoad(const Contact& contact, float dt) {
         load = std::max(load, 0.0f);
     }
     // The hard stop at full compression: the body never comes closer to the ground than that,
-    // however fast it falls.
-    const float gap = std::max(groundDistance_ - radius, 0.0f) * contact.upAlongNormal;
+    // however fast it falls. A wheel already sunk past it (pressed in by a contact the solver
+    // met after the wheel, such as a wall at the nose) is lifted back out over a few steps.
+    const float gap = (groundDistance_ - radius) * contact.upAlongNormal * (groundDistance_ < radius ? kSinkRecovery : 1.0f);
     const float approach = -Vector3::Dot(contact.velocity + contact.gravity * dt, contact.normal) -
                            load * dt / std::max(contact.normalMass, 1e-6f);
     if (approach * dt > gap) load += contact.normalMass * (approach - gap / dt) / dt;

@@ -51,6 +51,9 @@ class WheelCollider : public Behaviour {
     void GetWorldPose(Vector3& position, Quaternion& rotation) const;
     /// Share of the body's weight this wheel's spring carries (kg), from the last step's load.
     float sprungMass() const { return sprungMass_; }
+    /// Share of the suspension travel in use after the last step: 0 fully out (or in the air),
+    /// 1 at the stop.
+    float compression() const { return grounded_ && suspensionDistance > 0.0f ? compression_ / suspensionDistance : 0.0f; }
     Rigidbody* attachedRigidbody() const;
 
     /// First half of a physics step: looks for the ground. True when the wheel will push on it

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine/RunValues.h"
+
 namespace platform::Gizmos {
 namespace {
 
@@ -11,10 +13,18 @@ struct State {
     std::vector<GizmoShape> shapes;
 };
 
+void ResetState();
+
 State& state() {
-    static State s;
+    static State s = [] {
+        ResetWhenEngineEnds(&ResetState);
+        return State{};
+    }();
     return s;
 }
+
+// Colour, matrix and shapes recorded but never drawn do not carry over into the next run.
+void ResetState() { state() = State{}; }
 
 void Record(GizmoShape::Kind kind, Vector3 a, Vector3 b, float radius) {
     State& s = state();

@@ -2,7 +2,10 @@
 
 #include <map>
 
-#include "platform/loading/SceneFile.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/json/JsonFile.h"
+#include "platform/scene/FieldCodec.h"
 
 namespace platform {
 namespace {
@@ -33,6 +36,10 @@ MaterialPtr ReadInline(const nlohmann::json& data, ReadContext& context) {
 
 }  // namespace
 
+void FieldCodec<MaterialPtr>::Read(const nlohmann::json& data, MaterialPtr& value, ReadContext& context) {
+    value = data.is_null() ? nullptr : ReadMaterial(data, context);
+}
+
 MaterialPtr ReadMaterial(const nlohmann::json& data, ReadContext& context) {
     if (data.is_object()) return ReadInline(data, context);
     if (!data.is_string()) context.Fail("expected a material object or file name, found " + Describe(data));
@@ -42,7 +49,7 @@ MaterialPtr ReadMaterial(const nlohmann::json& data, ReadContext& context) {
     nlohmann::json file;
     try {
         file = ReadJsonFile(context.ContentPath(relative), relative);
-    } catch (const SceneFileError& e) {
+    } catch (const ContentFileError& e) {
         context.Fail(std::string("material file: ") + e.what());
     }
     if (!file.is_object()) context.Fail(relative + ": a material file holds one object");

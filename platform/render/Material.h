@@ -5,7 +5,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/scene/FieldCodecFwd.h"
 
 namespace platform {
 
@@ -42,9 +42,7 @@ MaterialPtr ReadMaterial(const nlohmann::json& data, ReadContext& context);
 
 template <>
 struct FieldCodec<MaterialPtr> : PlainCodec {
-    static void Read(const nlohmann::json& data, MaterialPtr& value, ReadContext& context) {
-        value = data.is_null() ? nullptr : ReadMaterial(data, context);
-    }
+    static void Read(const nlohmann::json& data, MaterialPtr& value, ReadContext& context);
 };
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/render/MeshFilter.h"
 
-#include "platform/render/MeshAsset.h"
+#include "platform/geometry/MeshAsset.h"
 #include "platform/scene/TypeBinder.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/render/MeshFilter.h"
-#include "platform/render/MeshPrimitives.h"
+#include "platform/geometry/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/input/Input.h"
+#include "platform/scene/CallbackGuard.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Debug.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Gizmos.h"
 #include "platform/render/Overlay.h"
@@ -23,9 +24,9 @@ bool Runs(const Behaviour& behaviour) {
 }
 
 template <class Callback>
-void ForEachRunningOn(GameObject& object, Callback&& callback) {
+void ForEachRunningOn(GameObject& object, std::string_view callbackName, Callback&& callback) {
     for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
-        if (Runs(*behaviour)) callback(*behaviour);
+        if (Runs(*behaviour)) GuardedCall(*behaviour, callbackName, [&] { callback(*behaviour); });
     }
 }
 
@@ -55,14 +56,16 @@ void RenderSystem::Render() {
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
-    if (Input::GetKeyDown(KeyCode::F1)) showGizmos = !showGizmos;
     std::vector<GizmoShape> gizmos;
     if (showGizmos) {
         // Guides are an editing aid: every active behaviour draws them, in edit mode too.
         for (Behaviour* behaviour : scene.behaviours()) {
-            if (behaviour && behaviour->isActiveAndEnabled()) behaviour->OnDrawGizmos();
+            if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
+            GuardedCall(*behaviour, "OnDrawGizmos", [&] { behaviour->OnDrawGizmos(); });
         }
         gizmos = Gizmos::TakeRecorded();
+        const std::vector<GizmoShape>& lines = Debug::Lines();
+        gizmos.insert(gizmos.end(), lines.begin(), lines.end());
     }
 
     if (gl_ && cameras.empty()) gl_->ClearScreen();
@@ -77,7 +80,7 @@ void RenderSystem::Render() {
 void RenderSystem::RunCamera(Camera& camera, CameraPass& pass) {
     pass.camera = &camera;
     GameObject& object = *camera.gameObject();
-    ForEachRunningOn(object, [](Behaviour& behaviour) { behaviour.OnPreCull(); });
+    ForEachRunningOn(object, "OnPreCull", [](Behaviour& behaviour) { behaviour.OnPreCull(); });
 
     pass.cullFieldOfView = camera.fieldOfView;
     const ViewFrustum frustum(camera);
@@ -85,7 +88,7 @@ void RenderSystem::RunCamera(Camera& camera, CameraPass& pass) {
         if (renderer->isVisible() && frustum.Intersects(renderer->worldBounds())) pass.visible.push_back(renderer);
     }
 
-    ForEachRunningOn(object, [](Behaviour& behaviour) { behaviour.OnPreRender(); });
+    ForEachRunningOn(object, "OnPreRender", [](Behaviour& behaviour) { behaviour.OnPreRender(); });
     pass.drawFieldOfView = camera.fieldOfView;
 }
 
@@ -93,7 +96,7 @@ void RenderSystem::RunOverlay() {
     overlay_->BeginFrame(Screen::width(), Screen::height(), Time::deltaTime());
     Overlay::RunPasses();
     for (Behaviour* behaviour : Engine::Current().activeScene().behaviours()) {
-        if (behaviour && Runs(*behaviour)) behaviour->OnGUI();
+        if (behaviour && Runs(*behaviour)) GuardedCall(*behaviour, "OnGUI", [&] { behaviour->OnGUI(); });
     }
     ImDrawData* drawData = overlay_->EndFrame();
     if (gl_) gl_->DrawOverlay(drawData);

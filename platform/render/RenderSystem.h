@@ -37,7 +37,7 @@ public:
     bool AttachGraphics(std::string& error);
     bool drawing() const { return gl_ != nullptr; }
 
-    /// Debug view: OnDrawGizmos is called and the recorded guide shapes are drawn. F1 toggles it.
+    /// Debug view: OnDrawGizmos is called and the recorded guide shapes are drawn. F1 toggles it (see GuideToggle).
     bool showGizmos = false;
 
     void Render() override;

@@ -5,6 +5,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace platform {
 template <class T>

@@ -2,10 +2,15 @@
 
 #include <unordered_map>
 
+#include "platform/engine/RunValues.h"
+
 namespace platform::Shader {
 namespace {
 std::unordered_map<std::string, float>& Globals() {
-    static std::unordered_map<std::string, float> values;
+    static std::unordered_map<std::string, float> values = [] {
+        ResetWhenEngineEnds(&ClearGlobals);
+        return std::unordered_map<std::string, float>{};
+    }();
     return values;
 }
 }  // namespace

@@ -9,7 +9,7 @@ namespace platform {
 namespace Shader {
 void SetGlobalFloat(const std::string& name, float value);
 float GetGlobalFloat(const std::string& name);
-/// Forgets every global value (scene tests start from zero).
+/// Forgets every global value; each engine does this as it ends, so a new run starts from zero.
 void ClearGlobals();
 }  // namespace Shader
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/scene/CallbackGuard.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/log/Log.h"
@@ -50,23 +51,23 @@ void Behaviour::NotifyActive() {
     if (!host || !host->ShouldRun(*this)) return;
     if (!awoken_) {
         awoken_ = true;
-        Awake();
+        GuardedCall(*this, "Awake", [this] { Awake(); });
     }
     if (enabled_ && !enableNotified_ && isActiveAndEnabled()) {
         enableNotified_ = true;
-        OnEnable();
+        GuardedCall(*this, "OnEnable", [this] { OnEnable(); });
     }
 }
 
 void Behaviour::NotifyInactive() {
     if (!enableNotified_) return;
     enableNotified_ = false;
-    OnDisable();
+    GuardedCall(*this, "OnDisable", [this] { OnDisable(); });
 }
 
 void Behaviour::NotifyDestroyed() {
     NotifyInactive();
-    if (awoken_) OnDestroy();
+    if (awoken_) GuardedCall(*this, "OnDestroy", [this] { OnDestroy(); });
 }
 
 void Behaviour::Invoke(const std::string& methodName, float delaySeconds) {

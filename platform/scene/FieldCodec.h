@@ -16,23 +16,11 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
+#include "platform/scene/FieldCodecFwd.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ReadContext.h"
 
 namespace platform {
-
-/// How a field type is read from scene data and how its references are remapped in a copy.
-/// Specialise it for new field types (assets such as meshes and clips do so in their modules).
-template <class T, class Enable = void>
-struct FieldCodec;
-
-/// Names of an enum's values, in order, so scene data may write them as text:
-///   template <> struct EnumNames<GearMode> { static constexpr std::array names{"Automatic", "Manual"}; };
-template <class E>
-struct EnumNames;
-
-template <class T>
-concept HasEnumNames = requires { EnumNames<T>::names; };
 
 /// A short account of a value for an error message: scalars as written (cut after 60 characters),
 /// arrays and objects by their size only, so a deep or huge subtree never lands in a log line.
@@ -72,12 +60,6 @@ template <class T>
 void RemapField(T& value, const Remapper& remapper) {
     FieldCodec<T>::Remap(value, remapper);
 }
-
-/// Codecs of plain values have nothing to remap.
-struct PlainCodec {
-    template <class T>
-    static void Remap(T&, const Remapper&) {}
-};
 
 template <>
 struct FieldCodec<bool> : PlainCodec {
@@ -264,9 +246,6 @@ private:
         }
     }
 };
-
-template <class T>
-struct RecordBinder;
 
 template <class T>
 concept BindableRecord = requires(RecordBinder<T>& binder) { T::Bind(binder); };

@@ -6,11 +6,14 @@
 
 namespace platform {
 
-void BackKey::Bind(TypeBinder<BackKey>& b) { b.Field("backScene", &BackKey::backScene); }
+void BackKey::Bind(TypeBinder<BackKey>& b) { b.Field("backScene", &BackKey::backScene).Method("Back", &BackKey::Back); }
+
+void BackKey::Back() {
+    if (!leaving_) leaving_ = Scenes().LoadScene(backScene);
+}
 
 void BackKey::Update() {
-    if (leaving_ || !Input::GetKeyDown(KeyCode::Escape)) return;
-    leaving_ = Scenes().LoadScene(backScene);
+    if (Input::GetKeyDown(KeyCode::Escape)) Back();
 }
 
 }  // namespace platform

@@ -7,8 +7,9 @@ namespace platform {
 template <class T>
 class TypeBinder;
 
-/// One screen back on Esc (the phone's back action): loads `backScene`, the home scene unless
-/// the scene says otherwise. Screens with a menu of their own handle the key themselves.
+/// One screen back on Esc (the phone's back action), or from an on-screen button bound to `Back`:
+/// loads `backScene`, the home scene unless the scene says otherwise. Screens with a menu of their
+/// own handle the key themselves.
 class BackKey final : public Behaviour {
     CURVED_COMPONENT(BackKey, Behaviour)
 
@@ -17,6 +18,7 @@ public:
 
     int backScene = 0;
 
+    void Back();
     void Update() override;
 
 private:

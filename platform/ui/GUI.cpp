@@ -1,13 +1,24 @@
 #include "platform/ui/GUI.h"
 
 #include <cfloat>
+#include <cmath>
 
 #include <imgui.h>
 
 #include "platform/render/Overlay.h"
 #include "platform/ui/OverlayDrawing.h"
 
-namespace platform::GUI {
+namespace platform {
+
+Vector2 GUIStyle::CalcSize(const std::string& text) const {
+    ImFont* font = Overlay::inFrame() ? Overlay::font() : nullptr;
+    if (!font) return {};
+    const ImVec2 size = font->CalcTextSizeA(static_cast<float>(fontSize), FLT_MAX, 0.0f, text.c_str());
+    // Whole pixels and one to spare: a label wraps a line that is a hair wider than its box.
+    return {std::ceil(size.x) + 1.0f, std::ceil(size.y)};
+}
+
+namespace GUI {
 namespace {
 
 /// The overlay list, or null outside the overlay frame.
@@ -42,4 +53,5 @@ void Label(const Rect& rect, const std::string& text, const GUIStyle& style) {
                   nullptr, rect.width);
 }
 
-}  // namespace platform::GUI
+}  // namespace GUI
+}  // namespace platform

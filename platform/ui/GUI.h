@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 
@@ -17,6 +18,10 @@ struct Rect {
 struct GUIStyle {
     int fontSize = 14;
     Color textColor = Color::white();
+
+    /// Width and height, in whole pixels, this style needs to show `text` unwrapped (its lines
+    /// stacked); zero outside the overlay frame, where there is no font to measure with.
+    Vector2 CalcSize(const std::string& text) const;
 };
 
 /// The styles GUI calls use when none is given.

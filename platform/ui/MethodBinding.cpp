@@ -4,6 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ReadContext.h"
 #include "platform/scene/Routine.h"

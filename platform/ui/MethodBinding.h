@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/FieldCodec.h"
+#include "platform/scene/FieldCodecFwd.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/TypeRegistry.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/scene/FieldCodec.h"
+#include "platform/scene/FieldCodecFwd.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/scene/FieldCodecFwd.h"
 
 namespace platform {
 

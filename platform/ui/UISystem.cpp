@@ -1,5 +1,6 @@
 #include "platform/ui/UISystem.h"
 
+#include "platform/scene/CallbackGuard.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Overlay.h"
@@ -35,12 +36,12 @@ GameObject* FindHandlerObject(GameObject* start) {
 }
 
 template <class Handler, class Call>
-void Send(GameObject* object, Call&& call) {
+void Send(GameObject* object, std::string_view callbackName, Call&& call) {
     if (!object) return;
     for (Component* component : object->GetComponents<Component>()) {
         auto* behaviour = dynamic_cast<Behaviour*>(component);
         auto* handler = dynamic_cast<Handler*>(component);
-        if (handler && behaviour && behaviour->isActiveAndEnabled()) call(*handler);
+        if (handler && behaviour && behaviour->isActiveAndEnabled()) GuardedCall(*behaviour, callbackName, [&] { call(*handler); });
     }
 }
 
@@ -117,12 +118,12 @@ void UISystem::Route(const Touch& touch) {
 
     switch (touch.phase) {
         case TouchPhase::Began:
-            Send<IPointerDownHandler>(pointer.downHandler.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+            Send<IPointerDownHandler>(pointer.downHandler.get(), "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
             break;
         case TouchPhase::Moved:
             if (!pointer.dragHandler.get()) break;
             pointer.dragging = true;
-            Send<IDragHandler>(pointer.dragHandler.get(), [&](IDragHandler& h) { h.OnDrag(data); });
+            Send<IDragHandler>(pointer.dragHandler.get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(data); });
             break;
         case TouchPhase::Stationary: break;
         case TouchPhase::Ended:
@@ -130,12 +131,12 @@ void UISystem::Route(const Touch& touch) {
             // Copied out first: a handler may start a scene change that clears the pointers.
             const Pointer ended = pointer;
             pointers_.erase(found);
-            Send<IPointerUpHandler>(ended.downHandler.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            Send<IPointerUpHandler>(ended.downHandler.get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             if (touch.phase == TouchPhase::Ended && ended.clickHandler.get() &&
                 FindHandlerObject<IPointerClickHandler>(Raycast(touch.position)) == ended.clickHandler.get()) {
-                Send<IPointerClickHandler>(ended.clickHandler.get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+                Send<IPointerClickHandler>(ended.clickHandler.get(), "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
             }
-            if (ended.dragging) Send<IEndDragHandler>(ended.dragHandler.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+            if (ended.dragging) Send<IEndDragHandler>(ended.dragHandler.get(), "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(data); });
             break;
         }
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/math/Mathf.h"
-#include "platform/render/MeshAsset.h"
+#include "platform/geometry/MeshAsset.h"
 #include "splines/mesh/NullReferenceError.h"
 
 using namespace platform;

@@ -4,6 +4,8 @@
 
 using platform::CommandLine;
 
+namespace {
+
 struct RefusedLine {
     std::vector<std::string> arguments;
     std::string errorMentions;
@@ -18,6 +20,7 @@ class RefusedCommandLine : public testing::TestWithParam<RefusedLine> {};
 TEST_P(RefusedCommandLine, SaysWhatIsWrong) {
     const CommandLine line = CommandLine::Parse(GetParam().arguments);
     EXPECT_NE(line.error.find(GetParam().errorMentions), std::string::npos) << "error: '" << line.error << "'";
+    EXPECT_FALSE(line.mouse);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -27,7 +30,14 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedLine{{"--screenshot", "shot.png", "--frames", "3", "--headless"}, "--screenshot"},
                     RefusedLine{{"--data-dir", ""}, "--data-dir"}, RefusedLine{{"--content", ""}, "--content"},
                     RefusedLine{{"--screenshot", ""}, "--screenshot"}, RefusedLine{{"--frames"}, "--frames"},
-                    RefusedLine{{"--frames", "2x"}, "--frames"}, RefusedLine{{"--bogus"}, "--bogus"}));
+                    RefusedLine{{"--frames", "2x"}, "--frames"}, RefusedLine{{"--bogus"}, "--bogus"},
+                    RefusedLine{{"--mouse"}, "--mouse needs a value"},
+                    RefusedLine{{"--mouse", "640"}, "--mouse needs X,Y"},
+                    RefusedLine{{"--mouse", "640,"}, "--mouse needs X,Y"},
+                    RefusedLine{{"--mouse", ",300"}, "--mouse needs X,Y"},
+                    RefusedLine{{"--mouse", "a,b"}, "--mouse needs X,Y"},
+                    RefusedLine{{"--mouse", "1.5,2"}, "--mouse needs X,Y"},
+                    RefusedLine{{"--mouse", "3,4,5"}, "--mouse needs X,Y"}));
 
 TEST(CommandLine, AcceptsAWellFormedLine) {
     const CommandLine line = CommandLine::Parse({"--frames", "3", "--screenshot", "shot.png", "--data-dir", "/tmp/d"});
@@ -43,3 +53,14 @@ TEST(CommandLine, HeadlessWithoutFramesRunsTheDefaultLength) {
     EXPECT_EQ(line.error, "");
     EXPECT_EQ(line.frames, -1);
 }
+
+TEST(CommandLine, MousePlacesThePointerForAScreenshot) {
+    const CommandLine line = CommandLine::Parse({"--scene", "27", "--mouse", "640,300", "--screenshot", "x.png"});
+    EXPECT_TRUE(line.error.empty()) << line.error;
+    ASSERT_TRUE(line.mouse);
+    EXPECT_EQ(line.mouse->first, 640);
+    EXPECT_EQ(line.mouse->second, 300);
+    EXPECT_FALSE(CommandLine::Parse({}).mouse);
+}
+
+}  // namespace

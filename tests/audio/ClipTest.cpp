@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,7 +15,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
-#include "tests/loading/ContentFolder.h"
+#include "tests/support/ContentFolder.h"
 
 namespace platform {
 namespace {

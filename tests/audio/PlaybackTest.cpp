@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/app/HeadlessRunner.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/Time.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -45,6 +48,19 @@ TEST_P(PitchedPlaybackTest, OneSecondClipEndsAfterLengthOverPitch) {
 INSTANTIATE_TEST_SUITE_P(Pitches, PitchedPlaybackTest,
                          ::testing::Values(PitchCase{2.0f, 29}, PitchCase{1.0f, 59}, PitchCase{0.5f, 119},
                                            PitchCase{3.0f, 19}));
+
+TEST_F(PlaybackTest, APausedGameHoldsItsSoundsWhereTheyAre) {
+    source->Play();
+    runner.Step(30);
+    const float heard = source->time();
+    Time::SetTimeScale(0.0f);
+    runner.Step(120);  // two seconds of a stopped clock: a one-second clip would have ended
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->time(), heard);
+    Time::SetTimeScale(1.0f);
+    runner.Step(6);
+    EXPECT_NEAR(source->time(), heard + 0.1f, 1e-4f);
+}
 
 TEST_F(PlaybackTest, LoopKeepsPlayingAndWrapsTheTime) {
     source->SetPitch(2.0f);

@@ -18,12 +18,16 @@ using namespace platform;
 
 namespace {
 
-// The JSON block under "### Example" in the contributor's guide.
-std::string GuideExample() {
-    std::ifstream in(std::string(CURVED_SOURCE_DIR) + "/docs/adding.md");
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    const std::string guide = text.str();
+    return text.str();
+}
+
+// The JSON block under "### Example" in the contributor's guide.
+std::string GuideExample() {
+    const std::string guide = FileText(std::string(CURVED_SOURCE_DIR) + "/docs/adding.md");
     const size_t heading = guide.find("### Example");
     if (heading == std::string::npos) return {};
     const std::string open = "```json\n";
@@ -44,10 +48,17 @@ TEST(DocumentedScene, TheGuidesExampleLoadsRunsAndItsButtonPlaysTheHorn) {
     runner.Step(10);
     for (const LogLine& line : log.lines) EXPECT_NE(line.kind, LogKind::Error) << line.text;
 
-    GameObject* car = GameObject::Find("Player Car");
+    // The override must change what the template says, or the example shows nothing.
+    const nlohmann::json carTemplate = nlohmann::json::parse(FileText(std::string(CURVED_CONTENT_DIR) + "/templates/cars/car0.json"));
+    bool templateActive = false;
+    for (const auto& component : carTemplate["object"]["components"]) {
+        if (component["type"] == "VehicleControl") templateActive = component["fields"].value("activeControl", false);
+    }
+    ASSERT_TRUE(templateActive) << "car0.json no longer drives by default: give the guide's example another override";
+    GameObject* car = GameObject::Find("Parked Car");
     ASSERT_NE(car, nullptr);
     ASSERT_NE(car->GetComponent<VehicleControl>(), nullptr);
-    EXPECT_TRUE(car->GetComponent<VehicleControl>()->activeControl);  // false in the template
+    EXPECT_FALSE(car->GetComponent<VehicleControl>()->activeControl);
 
     GameObject* road = GameObject::Find("Road");
     ASSERT_NE(road, nullptr);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/SceneNumbering.h"
+#include "game/keys/SceneNumbering.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/engine/Time.h"
 #include "platform/input/InputScript.h"

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/app/HeadlessRunner.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 
-#include "game/flow/SceneNumbering.h"
+#include "game/keys/SceneNumbering.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "tests/loading/ContentFolder.h"
+#include "tests/support/ContentFolder.h"
 
 /// A content folder with a build list of 21 empty scenes (0 home, 1..20 levels).
 class LevelChain : public ::testing::Test {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "game/flow/Load_Levels.h"
-#include "game/flow/SceneNumbering.h"
+#include "game/keys/SceneNumbering.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "platform/app/HeadlessRunner.h"
 #include "tests/flow/LevelChain.h"

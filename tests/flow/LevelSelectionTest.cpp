@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/flow/LevelMarker.h"
-#include "game/flow/ProgressKeys.h"
+#include "game/keys/ProgressKeys.h"
 #include "game/flow/level_selection.h"
 #include "tests/flow/LevelChain.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/ProgressKeys.h"
+#include "game/keys/ProgressKeys.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 

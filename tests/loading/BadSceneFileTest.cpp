@@ -10,7 +10,7 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
-#include "tests/loading/ContentFolder.h"
+#include "tests/support/ContentFolder.h"
 #include "tests/loading/SceneProbes.h"
 
 namespace platform {

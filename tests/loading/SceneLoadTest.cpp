@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/app/HeadlessRunner.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/engine/Time.h"
-#include "tests/math/MathExpectations.h"
-#include "tests/loading/ContentFolder.h"
+#include "tests/support/MathExpectations.h"
+#include "tests/support/ContentFolder.h"
 #include "tests/loading/SceneProbes.h"
 
 namespace platform {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/app/HeadlessRunner.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "tests/math/MathExpectations.h"
-#include "tests/loading/ContentFolder.h"
+#include "tests/support/MathExpectations.h"
+#include "tests/support/ContentFolder.h"
 #include "tests/loading/SceneProbes.h"
 
 namespace platform {
@@ -150,6 +152,62 @@ TEST_F(TemplateOverrideTest, BadOverridesRefuseTheSceneNamingTheProblem) {
     EXPECT_FALSE(runner.scenes().RunSceneData(
         nlohmann::json::parse(R"({"objects": [{"name": "Loose", "overrides": []}]})"), "loose.json"));
     EXPECT_TRUE(log.Contains("template copies only"));
+}
+
+TEST_F(TemplateOverrideTest, OverridesPlaceAChildOfTheCopyAndNothingElse) {
+    content.Write("templates/gate.json", R"({"object": {"name": "Gate", "children": [
+        {"name": "Arch", "position": [1, 0, 0], "components": [{"type": "SceneProbe"}]},
+        {"name": "Flag", "active": false}]}})");
+    ASSERT_TRUE(runner.scenes().RunSceneData(nlohmann::json::parse(R"({"objects": [
+        {"template": "templates/gate.json", "name": "Moved", "overrides": [
+            {"path": "Arch", "position": [40, 2, -3], "euler": [0, 90, 0], "scale": [2, 2, 2], "tag": "Finish"},
+            {"path": "Flag", "active": true},
+            {"path": "Arch", "type": "SceneProbe", "fields": {"value": 9}}]},
+        {"template": "templates/gate.json", "name": "Kept"}]})"),
+                                             "gate.json"));
+    Transform* arch = GameObject::Find("Moved")->transform()->Find("Arch");
+    EXPECT_LT((arch->position() - Vector3{40, 2, -3}).magnitude(), 1e-5f);
+    EXPECT_LT((arch->rotation().eulerAngles() - Vector3{0, 90, 0}).magnitude(), 1e-3f);
+    EXPECT_EQ(arch->localScale(), (Vector3{2, 2, 2}));
+    EXPECT_EQ(arch->gameObject()->tag, "Finish");
+    EXPECT_EQ(arch->GetComponent<SceneProbe>()->value, 9);
+    EXPECT_TRUE(GameObject::Find("Moved")->transform()->Find("Flag")->gameObject()->activeSelf());
+    Transform* kept = GameObject::Find("Kept")->transform()->Find("Arch");
+    EXPECT_EQ(kept->position(), (Vector3{1, 0, 0}));
+    EXPECT_FALSE(GameObject::Find("Kept")->transform()->Find("Flag")->gameObject()->activeSelf());
+}
+
+TEST_F(TemplateOverrideTest, BadPlacementOverridesAreRefused) {
+    const struct {
+        const char* overrides;
+        const char* message;
+    } cases[] = {{R"([{}])", "needs a \"type\" or a placement"},
+                 {R"([{"position": [1, 2, 3], "fields": {"value": 1}}])", "need a \"type\""},
+                 {R"([{"position": "here"}])", "field 'position'"},
+                 {R"([{"spin": 1}])", "unknown key 'spin'"}};
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(Load(c.overrides)) << c.overrides;
+        EXPECT_TRUE(log.Contains(c.message)) << c.overrides << " should say " << c.message;
+    }
+}
+
+TEST_F(TemplateOverrideTest, AReferenceNamesAnObjectInsideACopyByItsPath) {
+    content.Write("templates/kit.json", R"({"object": {"name": "Kit", "children": [
+        {"name": "Panels", "children": [{"name": "Game Over"}]}]}})");
+    ASSERT_TRUE(runner.scenes().RunSceneData(nlohmann::json::parse(R"({"objects": [
+        {"template": "templates/kit.json", "id": "kit"},
+        {"name": "Hazard", "components": [{"type": "SceneProbe", "fields": {"other": "kit/Panels/Game Over"}}]}]})"),
+                                             "paths.json"));
+    GameObject* panel = GameObject::Find("Kit")->transform()->Find("Panels/Game Over")->gameObject();
+    EXPECT_EQ(GameObject::Find("Hazard")->GetComponent<SceneProbe>()->other.get(), panel);
+
+    LogCapture log;
+    EXPECT_FALSE(runner.scenes().RunSceneData(nlohmann::json::parse(R"({"objects": [
+        {"template": "templates/kit.json", "id": "kit"},
+        {"name": "Hazard", "components": [{"type": "SceneProbe", "fields": {"other": "kit/Panels/Nowhere"}}]}]})"),
+                                              "dangling.json"));
+    EXPECT_TRUE(log.Contains("dangling reference to object id 'kit/Panels/Nowhere'"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/Quaternion.h"
-#include "tests/math/MathExpectations.h"
+#include "tests/support/MathExpectations.h"
 
 namespace platform {
 namespace {

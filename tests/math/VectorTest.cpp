@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/math/Vector3.h"
-#include "tests/math/MathExpectations.h"
+#include "tests/support/MathExpectations.h"
 
 namespace platform {
 namespace {

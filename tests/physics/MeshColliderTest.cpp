@@ -1,7 +1,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/MeshPrimitives.h"
-#include "tests/physics/PhysicsFixture.h"
+#include "platform/geometry/MeshPrimitives.h"
+#include "tests/support/PhysicsFixture.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
-#include "tests/physics/PhysicsFixture.h"
+#include "tests/support/PhysicsFixture.h"
 
 namespace platform {
 namespace {
@@ -91,6 +91,41 @@ TEST_F(RaycastTest, DisabledColliderIsNotHitUntilEnabledAgain) {
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
     GameObject::DestroyImmediate(wall);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+}
+
+// Roads are laid from boxes edge to edge; a ray straight down onto a seam or onto a box's rim
+// meets the top face, and reports the top face's normal rather than a blend with the side face.
+TEST_F(RaycastTest, RayOnABoxEdgeReportsTheFaceItMeets) {
+    struct Case {
+        const char* what;
+        Vector3 origin;
+        float yaw;  // of both boxes, degrees
+    };
+    const Case cases[] = {
+        {"seam across the ray's path", {0, 1, 5}, 0},
+        {"seam at a turned pair", {0, 1, 5}, 30},
+        {"rim of the last box", {0, 1, 15}, 0},
+        {"side rim", {2, 1, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        const Quaternion turn = Quaternion::Euler(0, c.yaw, 0);
+        GameObject* near = MakeBox("Near", turn * Vector3{0, -0.5f, 0}, {4, 1, 10});
+        GameObject* far = MakeBox("Far", turn * Vector3{0, -0.5f, 10}, {4, 1, 10});
+        near->transform()->SetRotation(turn);
+        far->transform()->SetRotation(turn);
+        const Vector3 origin = turn * c.origin;
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(origin, {0, -1, 0}, hit)) << c.what;
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-5f) << c.what;
+        EXPECT_NEAR(hit.distance, 1.0f, 1e-3f) << c.what;
+        GameObject::DestroyImmediate(near);
+        GameObject::DestroyImmediate(far);
+    }
+    // A ray across a face still reports that face.
+    MakeBox("Block", {0, 0, 10}, {4, 4, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1.99f, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-5f);
 }
 
 TEST_F(RaycastTest, BoundsFollowTheShapeInWorldSpace) {

@@ -4,7 +4,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Overlap2D.h"
 #include "platform/scene/TypeBinder.h"
-#include "tests/physics/PhysicsFixture.h"
+#include "tests/support/PhysicsFixture.h"
 #include "tests/support/TestTypes.h"
 
 namespace platform {

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "tests/physics/PhysicsFixture.h"
-#include "tests/physics/TestChassis.h"
+#include "tests/support/PhysicsFixture.h"
+#include "tests/support/TestChassis.h"
 
 namespace platform {
 namespace {
@@ -56,6 +56,19 @@ TEST_P(StandingCarTest, RestsStillOnItsSprings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultAndGameTyres, StandingCarTest, ::testing::Bool());
+
+// A car standing on its wheels is picked up and turned over in one move: its wheels must work
+// from where the car now is, not push at the ground it just left.
+TEST_F(WheelColliderTest, MovedCarsWheelsStartFromTheNewPose) {
+    MakeGround(0);
+    const TestChassis car = TestChassis::Build({0, TestChassis::kRideHeight, 0});
+    runner.RunFor(1.0f);
+    car.body->MovePosition({0, 5, 0});
+    car.body->MoveRotation(Quaternion::Euler(0, 0, 180));
+    runner.Step();
+    EXPECT_LT(car.body->angularVelocity().magnitude(), 0.01f);
+    for (const WheelCollider* wheel : car.wheels) EXPECT_FALSE(wheel->isGrounded());
+}
 
 TEST_F(WheelColliderTest, OnATenDegreeSlopeTheBrakeHoldsAndTheFreeCarRolls) {
     struct Case {

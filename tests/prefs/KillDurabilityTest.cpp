@@ -1,6 +1,6 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "tests/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "tests/prefs/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

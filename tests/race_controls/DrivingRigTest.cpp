@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/flow/PauseMenu.h"
+#include "game/race/SteeringChoice.h"
 #include "game/race/SteeringWheel.h"
 #include "game/race/VehicleCamera.h"
 #include "game/race/VehicleControl.h"
@@ -13,6 +14,7 @@
 #include "platform/display/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/input/InputScript.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PressFeedback.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 
 using namespace platform;
@@ -178,6 +181,27 @@ TEST_F(DrivingRig, KeyboardDrivesThroughTheSameOperations) {
     EXPECT_EQ(camera->Switch, 1);
 }
 
+TEST_F(DrivingRig, TheChaseViewSeesPastItsOwnCarAndPullsInAtTheTrackWall) {
+    const auto viewDistance = [&] {
+        const Vector3 lookPoint = car->transform()->position() + Vector3(0.0f, camera->height, 0.0f);
+        return Vector3::Distance(camera->transform()->position(), lookPoint);
+    };
+    InputScript::BeginTouch(1, CenterOf("Throttle"));
+    runner.RunFor(2.0f);
+    EXPECT_NEAR(viewDistance(), camera->distance, 1e-3f) << "nothing blocks the view in the open";
+    InputScript::EndTouch(1);
+    runner.Step();
+
+    // Parked facing south with its tail 2.5 m from the north wall (its face at z 239.5).
+    Rigidbody& body = *car->GetComponent<Rigidbody>();
+    body.MovePosition({0.0f, 0.6f, 237.0f});
+    body.MoveRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    body.SetVelocity(Vector3::zero());
+    runner.RunFor(3.0f);
+    EXPECT_LT(viewDistance(), camera->distance - 3.0f) << "pulled in to the wall";
+    EXPECT_NEAR(camera->transform()->position().z, 239.5f, 0.01f) << "on the wall's face, not behind it";
+}
+
 TEST_F(DrivingRig, ViewAndResetButtonsCallTheCamera) {
     Tap("Camera");
     EXPECT_EQ(camera->Switch, 1);
@@ -264,6 +288,44 @@ TEST_F(DrivingRig, LevelStartRecordsTheSceneAsTheCurrentLevel) {
     EXPECT_EQ(PlayerPrefs::GetInt("Current_Level_number"), runner.scene().buildIndex());
 }
 
+TEST_F(DrivingRig, ThePauseMenuSwitchesToSteeringButtonsAndTheChoiceIsKept) {
+    Tap("Pause");
+    EXPECT_EQ(GameObject::Find("Steering Label")->GetComponent<Text>()->text, "STEERING: WHEEL");
+    Tap("Steering");
+    EXPECT_EQ(GameObject::Find("Steering Label")->GetComponent<Text>()->text, "STEERING: BUTTONS");
+    EXPECT_EQ(PlayerPrefs::GetInt(SteeringChoice::kPreferenceKey), 1);
+    Tap("Resume");
+    EXPECT_EQ(GameObject::Find("Steering Wheel"), nullptr);
+
+    // Steer and throttle with two fingers at once, then let go of each.
+    InputScript::BeginTouch(1, CenterOf("Steer Left"));
+    InputScript::BeginTouch(2, CenterOf("Throttle"));
+    runner.Step();
+    EXPECT_EQ(car->steerAmount, -1.0f);
+    EXPECT_EQ(car->accelFwd, 1.0f);
+    InputScript::EndTouch(1);
+    InputScript::BeginTouch(3, CenterOf("Steer Right"));
+    runner.Step();
+    EXPECT_EQ(car->steerAmount, 1.0f);
+    InputScript::EndTouch(3);
+    InputScript::EndTouch(2);
+    runner.Step();
+    EXPECT_EQ(car->steerAmount, 0.0f);
+    EXPECT_EQ(car->accelFwd, 0.0f);
+
+    // The next level starts with the buttons; switching back shows the wheel again.
+    ASSERT_TRUE(runner.scenes().LoadSceneImmediately(runner.scene().buildIndex()));
+    runner.Step();
+    EXPECT_EQ(GameObject::Find("Steering Wheel"), nullptr);
+    EXPECT_NE(GameObject::Find("Steer Left"), nullptr);
+    Tap("Pause");
+    Tap("Steering");
+    Tap("Resume");
+    EXPECT_NE(GameObject::Find("Steering Wheel"), nullptr);
+    EXPECT_EQ(GameObject::Find("Steer Left"), nullptr);
+    EXPECT_EQ(PlayerPrefs::GetInt(SteeringChoice::kPreferenceKey), 0);
+}
+
 /// Every control of the rig, on screens from 640×360 to 2560×1440 and in portrait: on the screen,
 /// clear of every other control and of the dial, and at least 88 pixels at 720p (scaled with the
 /// screen's shorter side elsewhere).
@@ -273,32 +335,36 @@ TEST_F(DrivingRig, ControlsFitEveryScreenWithoutOverlapping) {
         float left, bottom, right, top;
     };
     const std::pair<int, int> screens[] = {{1280, 720}, {640, 360}, {2560, 1440}, {1920, 1080}, {400, 700}, {720, 1280}};
-    for (const auto& [width, height] : screens) {
-        Screen::SetSize(width, height);
-        runner.Step();
-        std::vector<GameObject*> controls;
-        for (HoldButton* b : runner.scene().FindObjectsOfType<HoldButton>()) controls.push_back(b->gameObject());
-        for (Button* b : runner.scene().FindObjectsOfType<Button>()) controls.push_back(b->gameObject());
-        controls.push_back(GameObject::Find("Steering Wheel"));
-        controls.push_back(GameObject::Find("Tachometer"));
-        ASSERT_GE(controls.size(), 10u);
-        const float minimum = 88.0f * static_cast<float>(std::min(width, height)) / 720.0f - 0.01f;
-        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + " ";
-        std::vector<Box> boxes;
-        for (GameObject* control : controls) {
-            const auto corners = control->GetComponent<UIRect>()->ScreenCorners();
-            Box box{control->name, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-            EXPECT_GE(box.right - box.left, minimum) << screen << box.name;
-            EXPECT_GE(box.top - box.bottom, minimum) << screen << box.name;
-            EXPECT_GE(box.left, 0.0f) << screen << box.name;
-            EXPECT_GE(box.bottom, 0.0f) << screen << box.name;
-            EXPECT_LE(box.right, static_cast<float>(width)) << screen << box.name;
-            EXPECT_LE(box.top, static_cast<float>(height)) << screen << box.name;
-            for (const Box& other : boxes) {
-                const bool apart = box.right <= other.left || other.right <= box.left || box.top <= other.bottom || other.top <= box.bottom;
-                EXPECT_TRUE(apart) << screen << box.name << " overlaps " << other.name;
+    auto* choice = runner.scene().FindObjectOfType<SteeringChoice>();
+    for (const bool steeringButtons : {false, true}) {
+        if (choice->usingButtons() != steeringButtons) choice->Toggle();
+        for (const auto& [width, height] : screens) {
+            Screen::SetSize(width, height);
+            runner.Step();
+            std::vector<GameObject*> controls;
+            for (HoldButton* b : runner.scene().FindObjectsOfType<HoldButton>()) controls.push_back(b->gameObject());
+            for (Button* b : runner.scene().FindObjectsOfType<Button>()) controls.push_back(b->gameObject());
+            if (!steeringButtons) controls.push_back(GameObject::Find("Steering Wheel"));
+            controls.push_back(GameObject::Find("Tachometer"));
+            ASSERT_GE(controls.size(), 10u);
+            const float minimum = 88.0f * static_cast<float>(std::min(width, height)) / 720.0f - 0.01f;
+            const std::string screen = std::to_string(width) + "x" + std::to_string(height) + (steeringButtons ? " buttons " : " wheel ");
+            std::vector<Box> boxes;
+            for (GameObject* control : controls) {
+                const auto corners = control->GetComponent<UIRect>()->ScreenCorners();
+                Box box{control->name, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+                EXPECT_GE(box.right - box.left, minimum) << screen << box.name;
+                EXPECT_GE(box.top - box.bottom, minimum) << screen << box.name;
+                EXPECT_GE(box.left, 0.0f) << screen << box.name;
+                EXPECT_GE(box.bottom, 0.0f) << screen << box.name;
+                EXPECT_LE(box.right, static_cast<float>(width)) << screen << box.name;
+                EXPECT_LE(box.top, static_cast<float>(height)) << screen << box.name;
+                for (const Box& other : boxes) {
+                    const bool apart = box.right <= other.left || other.right <= box.left || box.top <= other.bottom || other.top <= box.bottom;
+                    EXPECT_TRUE(apart) << screen << box.name << " overlaps " << other.name;
+                }
+                boxes.push_back(box);
             }
-            boxes.push_back(box);
         }
     }
     Screen::SetSize(1280, 720);

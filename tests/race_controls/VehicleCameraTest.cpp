@@ -90,6 +90,16 @@ TEST_F(CameraOnCar, LevelStartSpawnsTheCurrentCarAtTheStartPointAndHidesTheInfoP
     EXPECT_FALSE(Root("Race Info")->activeSelf());
 }
 
+TEST_F(CameraOnCar, TheSpawnedCarTakesTheButtonsDemandsAsItIs) {
+    ASSERT_TRUE(Load());
+    // Nothing in a level switches the car on: the template itself is touch-driven and active.
+    EXPECT_EQ(camera->vehicle()->controlMode, ControlMode::touch);
+    EXPECT_TRUE(camera->vehicle()->activeControl);
+    camera->CarAccelForward(1.0f);
+    runner.RunFor(2.0f);
+    EXPECT_GT(camera->vehicle()->speed, 20.0f);
+}
+
 TEST_F(CameraOnCar, ACarIndexOutsideTheTemplatesLeavesNoVehicleAndTheButtonsDoNothing) {
     ASSERT_TRUE(Load(3));
     EXPECT_EQ(camera->target.get(), nullptr);

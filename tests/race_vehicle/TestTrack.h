@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/race/VehicleControl.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/physics/Rigidbody.h"

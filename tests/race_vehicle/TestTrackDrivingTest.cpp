@@ -103,7 +103,8 @@ TEST_F(TestTrackDrive, CarParkedOnTheRampWithTheBrakeOnHolds) {
     track.runner.RunFor(10.0f);
     // Measured 0.03 mm.
     EXPECT_LT((track.Position(track.player) - parked).magnitude(), 0.01f);
-    EXPECT_GT(parked.y, 1.0f) << "rests on the ramp, not the ground";
+    // On flat ground the car's origin rides 0.55 m up.
+    EXPECT_GT(parked.y, 0.75f) << "rests on the ramp, not the ground";
 }
 
 }  // namespace

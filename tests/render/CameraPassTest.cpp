@@ -11,7 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitive.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/display/Screen.h"
+#include "platform/scene/TypeBinder.h"
 #include "tests/support/TestTypes.h"
 
 using namespace platform;
@@ -53,7 +53,6 @@ protected:
     void SetUp() override {
         RegisterTestTypes<WideCull, Bystander>();
         Calls().clear();
-        Screen::SetSize(1280, 720);
         render = &runner.engine().AddSystem<RenderSystem>();
     }
     Camera* MakeCamera(const std::string& name, float depth) {

@@ -5,7 +5,6 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
-#include "platform/display/Screen.h"
 
 using namespace platform;
 
@@ -17,7 +16,6 @@ constexpr float kAspect = 1280.0f / 720.0f;
 class CameraProjection : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::SetSize(1280, 720);
         camera = GameObject::Create("Camera")->AddComponent<Camera>();
     }
     void ExpectNear(Vector3 actual, Vector3 expected, float tolerance) {

@@ -18,7 +18,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/Shader.h"
-#include "tests/render/DemoSceneRendering.h"
+#include "tests/support/DemoSceneRendering.h"
 
 namespace platform {
 namespace {
@@ -42,12 +42,10 @@ std::filesystem::path OutputFolder() { return std::filesystem::read_symlink("/pr
 class RenderingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Shader::ClearGlobals();
         std::string error;
         rendering_ = DemoSceneRendering::Open(error);
         if (!rendering_) GTEST_SKIP() << "no display or GL ES 3 context could be opened here: " << error;
     }
-    void TearDown() override { Shader::ClearGlobals(); }
 
     /// One frame drawn with these curve values, saved as a PNG and read back from the file.
     Image Draw(const std::string& name, float curvatureX, float curvatureY, float distance) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/HeadlessRunner.h"
 #include "platform/display/Screen.h"
 #include "platform/render/Shader.h"
 
@@ -21,13 +22,13 @@ TEST(ShaderGlobals, ReadBackWhatWasSetAndZeroForNamesNeverSet) {
 }
 
 TEST(ScreenSize, KeepsWhatTheWindowSetsAndAtLeastOnePixel) {
+    HeadlessRunner runner;  // the size belongs to the run: its end puts the default back
     Screen::SetSize(640, 360);
     EXPECT_EQ(Screen::width(), 640);
     EXPECT_EQ(Screen::height(), 360);
     Screen::SetSize(0, -5);  // a minimised window
     EXPECT_EQ(Screen::width(), 1);
     EXPECT_EQ(Screen::height(), 1);
-    Screen::SetSize(1280, 720);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "tests/math/MathExpectations.h"
+#include "tests/support/MathExpectations.h"
 #include "tests/scene/SceneFixture.h"
 
 namespace platform {

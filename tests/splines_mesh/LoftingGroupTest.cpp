@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/HeadlessRunner.h"
-#include "platform/render/MeshPrimitives.h"
+#include "platform/geometry/MeshPrimitives.h"
 #include "platform/scene/GameObject.h"
 
 using namespace platform;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "MeshFixtures.h"
-#include "platform/render/MeshPrimitives.h"
+#include "platform/geometry/MeshPrimitives.h"
 #include "splines/mesh/NullReferenceError.h"
 
 using namespace platform;

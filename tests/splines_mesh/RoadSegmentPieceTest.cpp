@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/render/MeshAsset.h"
+#include "platform/geometry/MeshAsset.h"
 #include "platform/scene/ReadContext.h"
 
 using namespace platform;

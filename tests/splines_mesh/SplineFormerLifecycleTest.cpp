@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "MeshFixtures.h"
 #include "SplineFixture.h"
 #include "platform/log/Log.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UITestScene.h"
+#include "tests/support/UITestScene.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/display/Screen.h"
 #include "platform/scene/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include <imgui.h>
 
-#include "UITestScene.h"
+#include "tests/support/UITestScene.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/RenderSystem.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "UITestScene.h"
+#include "tests/support/UITestScene.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/input/InputScript.h"
 #include "platform/ui/PointerHandlers.h"

@@ -1,0 +1,18 @@
+#include "game/flow/Game_over_script.h"
+
+#include "game/ads/GoogleAdMobController.h"
+#include "platform/physics/Collision.h"
+#include "platform/scene/TypeBinder.h"
+
+using namespace platform;
+
+void Game_over_script::Bind(TypeBinder<Game_over_script>& b) {
+    b.Field("gameover_panel", &Game_over_script::gameover_panel).Field("Finish_cube", &Game_over_script::Finish_cube);
+}
+
+void Game_over_script::OnCollisionEnter(const Collision& collision) {
+    if (!collision.gameObject || !collision.gameObject->CompareTag("Vehicle")) return;
+    GoogleAdMobController::adcounter = 1;
+    if (gameover_panel) gameover_panel->SetActive(true);
+    if (Finish_cube) Finish_cube->SetActive(false);
+}

@@ -1,0 +1,33 @@
+#include "splines/demos/ViewCorner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/math/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/TypeBinder.h"
+
+using namespace platform;
+
+namespace Curvato::Demos::Scripts {
+
+void ViewCorner::Bind(TypeBinder<ViewCorner>& b) {
+    b.Field("distance", &ViewCorner::distance)
+        .Field("size", &ViewCorner::size)
+        .Field("margin", &ViewCorner::margin)
+        .Field("widthShare", &ViewCorner::widthShare);
+}
+
+void ViewCorner::LateUpdate() {
+    const Camera* camera = GetComponentInParent<Camera>();
+    if (!camera || size.x <= 0.0f || size.y <= 0.0f) return;
+    const float halfHeight = distance * std::tan(camera->fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float halfWidth = halfHeight * camera->aspect();
+    const float gap = 2.0f * halfHeight * margin;
+    const float scale = std::min({1.0f, 2.0f * halfWidth * widthShare / size.x, (2.0f * halfHeight - 2.0f * gap) / size.y});
+    transform()->SetLocalPosition({halfWidth - gap, halfHeight - gap, distance});
+    transform()->SetLocalScale({scale, scale, scale});
+}
+
+}  // namespace Curvato::Demos::Scripts

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "game/flow/finishScript.h"
+#include "game/race/CollectableItem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Text.h"
+#include "tests/e2e/LevelPlayer.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kLevel = 1;
+/// Five coin icons, 50 each, from the finish's coin panel.
+constexpr int kCoinPanelReward = 250;
+
+class LevelOneRun : public LevelPlayer {
+protected:
+    void Start() {
+        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(kLevel));
+        runner_.Step(2);
+        ASSERT_NE(Car(), nullptr) << "the camera placed the player's car";
+    }
+
+    bool FinishArmed() {
+        GameObject* line = GameObject::Find("Finish Line");
+        return line && line->activeInHierarchy() && line->GetComponent<BoxCollider>()->enabled();
+    }
+
+    bool Shown(const std::string& name) {
+        GameObject* object = GameObject::Find(name);
+        return object && object->activeInHierarchy();
+    }
+
+    /// Drives along the road, round the barriers, until the finish fires; the game time it took.
+    double DriveToTheFinish() {
+        const std::vector<Vector3> line = RoadLine();
+        const double start = runner_.engine().clock().time;
+        while (FinishArmed() && runner_.engine().clock().time - start < 90.0) {
+            DriveTowards(AimPast(line, Car()->transform()->position().x, 12.0f), 18.0f);
+            EXPECT_FALSE(Shown("Game Over Panel")) << "hit a barrier at " << Car()->transform()->position().x;
+            if (Shown("Game Over Panel")) break;
+        }
+        ReleaseAll();
+        return runner_.engine().clock().time - start;
+    }
+
+    /// Drives into the first barrier until the game-over panel opens.
+    void CrashIntoTheFirstBarrier() {
+        Vector3 first{1e9f, 0, 0};
+        for (Game_over_script* hazard : runner_.scene().FindObjectsOfType<Game_over_script>()) {
+            if (hazard->transform()->position().x < first.x) first = hazard->transform()->position();
+        }
+        const std::vector<Vector3> line = RoadLine();
+        const double start = runner_.engine().clock().time;
+        while (!Shown("Game Over Panel") && runner_.engine().clock().time - start < 60.0) {
+            const float x = Car()->transform()->position().x;
+            // Along the road until the barrier is near, then straight at it.
+            const Vector3 aim = x < first.x - 40.0f ? AimPast(line, x, 12.0f) : first;
+            DriveTowards(aim, 18.0f);
+        }
+        ReleaseAll();
+        ASSERT_TRUE(Shown("Game Over Panel")) << "car at " << Car()->transform()->position().x << " "
+                                              << Car()->transform()->position().z;
+    }
+
+    /// 50 for each coin taken from the road so far in this run of the level, added to `before`.
+    int CoinsAfterPickups(int before, size_t coinsAtStart) {
+        runner_.RunFor(2.0f);  // icons on their way land
+        const size_t left = runner_.scene().FindObjectsOfType<CollectableItem>().size();
+        return before + 50 * static_cast<int>(coinsAtStart - left);
+    }
+
+    std::map<std::string, int> FreshLevelOneProgress() {
+        return {{ProgressKeys::TotalCoin, -1},          {ProgressKeys::CurrentCar, -1},
+                {ProgressKeys::PurchasedVehicle(0), 1}, {ProgressKeys::PurchasedVehicle(1), -1},
+                {ProgressKeys::PurchasedVehicle(2), -1}, {ProgressKeys::CurrentLevel, kLevel},
+                {ProgressKeys::CurrentLevelNumber, kLevel}, {ProgressKeys::CurrentBike, -1},
+                {ProgressKeys::LevelIndexNumber, -1},   {ProgressKeys::Level, -1}};
+    }
+};
+
+TEST_F(LevelOneRun, DrivesToTheFinishTakesTheCoinsClaimsTheOfferedCarAndMovesOn) {
+    Start();
+    auto progress = FreshLevelOneProgress();
+    ExpectProgress(progress, "level start");
+    const size_t coinsOnTheRoad = runner_.scene().FindObjectsOfType<CollectableItem>().size();
+    ASSERT_GE(coinsOnTheRoad, 8u);
+
+    const double driven = DriveToTheFinish();
+    ASSERT_FALSE(FinishArmed()) << "the car never reached the finish";
+    EXPECT_GT(driven, 20.0) << "an easy level still takes a while";
+    EXPECT_LT(driven, 45.0);
+    runner_.RunFor(2.0f);  // the last coin icons land
+    EXPECT_TRUE(runner_.scene().FindObjectsOfType<CollectableItem>().empty()) << "every coin lies on the way";
+    const int fromTheRoad = 50 * static_cast<int>(coinsOnTheRoad);
+    progress[ProgressKeys::TotalCoin] = fromTheRoad;
+    ExpectProgress(progress, "finish line");
+
+    // The timeline: driving controls go, the celebration camera comes, then the coin panel.
+    EXPECT_FALSE(Shown("Throttle"));
+    ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Coin Panel"); }, 6.0f));
+    EXPECT_TRUE(Shown("Finish Camera"));
+    EXPECT_FALSE(Shown("Victory Image"));
+
+    ASSERT_TRUE(Tap("Collect Button"));
+    ASSERT_TRUE(runner_.RunUntil([&] { return PlayerPrefs::GetInt(ProgressKeys::TotalCoin) == fromTheRoad + kCoinPanelReward; }, 5.0f));
+    EXPECT_EQ(GameObject::Find("Coin Amount")->GetComponent<Text>()->text, std::to_string(fromTheRoad + kCoinPanelReward));
+    progress[ProgressKeys::TotalCoin] = fromTheRoad + kCoinPanelReward;
+    ExpectProgress(progress, "coin panel");
+    // A second tap on the spent button pays nothing more.
+    UIScript::Click("Collect Button");
+    runner_.RunFor(2.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::TotalCoin), fromTheRoad + kCoinPanelReward);
+
+    // Car 0 is owned, cars 1 and 2 are not: the offer is car 1, on its stand.
+    ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 3.0f));
+    EXPECT_TRUE(Shown("Claim Camera"));
+    GameObject* offered = GameObject::Find("Claim Car 1");
+    ASSERT_NE(offered, nullptr);
+    EXPECT_LT((offered->transform()->position() - GameObject::Find("Claim Stand")->transform()->position()).magnitude(), 1e-3f);
+    ExpectProgress(progress, "claim offer");
+
+    ASSERT_TRUE(Tap("Claim Button"));
+    EXPECT_TRUE(Shown("Car Unlocked Panel"));
+    progress[ProgressKeys::CurrentCar] = 1;
+    progress[ProgressKeys::PurchasedVehicle(1)] = 1;
+    ExpectProgress(progress, "claimed");
+
+    ASSERT_TRUE(runner_.RunUntil([&] { return runner_.scene().buildIndex() == kLevel + 1; }, 5.0f));
+    runner_.Step(2);
+    ExpectProgress(progress, "next level");
+}
+
+TEST_F(LevelOneRun, ABarrierEndsTheRunRestartReloadsAndSkipMovesOn) {
+    Start();
+    auto progress = FreshLevelOneProgress();
+    const size_t coins = runner_.scene().FindObjectsOfType<CollectableItem>().size();
+    CrashIntoTheFirstBarrier();
+    EXPECT_FALSE(Shown("Finish Line")) << "a lost run cannot finish";
+    // The coin row before the first barrier was driven through on the way.
+    const int firstRun = CoinsAfterPickups(0, coins);
+    EXPECT_GT(firstRun, 0);
+    progress[ProgressKeys::TotalCoin] = firstRun;
+    ExpectProgress(progress, "game over");
+
+    const Ref<GameObject> oldCar = Car();
+    ASSERT_TRUE(Tap("Restart Button"));
+    ASSERT_TRUE(runner_.RunUntil([&] { return !oldCar; }, 5.0f)) << "the level was loaded again";
+    runner_.Step(2);
+    EXPECT_EQ(runner_.scene().buildIndex(), kLevel);
+    EXPECT_FALSE(Shown("Game Over Panel"));
+    ASSERT_TRUE(FinishArmed());
+    ExpectProgress(progress, "restarted");
+
+    CrashIntoTheFirstBarrier();
+    progress[ProgressKeys::TotalCoin] = CoinsAfterPickups(firstRun, coins);
+    EXPECT_EQ(progress[ProgressKeys::TotalCoin], 2 * firstRun) << "the same coins lie on the road again";
+    ExpectProgress(progress, "second game over");
+    ASSERT_TRUE(Tap("Skip Button"));
+    ASSERT_TRUE(runner_.RunUntil([&] { return runner_.scene().buildIndex() == kLevel + 1; }, 5.0f));
+    runner_.Step(2);
+    ExpectProgress(progress, "skipped");
+}
+
+}  // namespace

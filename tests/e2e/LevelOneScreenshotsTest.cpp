@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <filesystem>
+#include <set>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Screenshot.h"
+#include "tests/e2e/LevelPlayer.h"
+
+using namespace platform;
+
+namespace {
+
+/// A saved frame read back from its PNG, rows top-down.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    const unsigned char* at(int x, int yFromTop) const { return &rgba[static_cast<size_t>((yFromTop * width + x) * 4)]; }
+
+    /// Share of the pixels in the box (top-down coordinates) that satisfy `test`.
+    template <class Test>
+    double Share(int x0, int y0, int x1, int y1, Test test) const {
+        int hits = 0, all = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x, ++all) {
+                const unsigned char* p = at(x, y);
+                hits += test(p[0], p[1], p[2]);
+            }
+        }
+        return all ? static_cast<double>(hits) / all : 0.0;
+    }
+    /// Distinct colours, each channel cut to 16 levels.
+    size_t Colours() const {
+        std::set<int> seen;
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4) seen.insert((rgba[i] >> 4) << 8 | (rgba[i + 1] >> 4) << 4 | (rgba[i + 2] >> 4));
+        return seen.size();
+    }
+};
+
+bool Gold(int r, int g, int b) { return r > 200 && g > 140 && b < 100; }
+bool Green(int r, int g, int b) { return g > 110 && g > r + 40 && g > b + 30; }
+bool Asphalt(int r, int g, int b) { return r > 35 && r < 120 && std::abs(r - g) < 18 && std::abs(g - b) < 25; }
+bool Grass(int r, int g, int b) { return g > r + 40 && g > b + 40; }
+bool Dark(int r, int g, int b) { return r < 70 && g < 70 && b < 80; }
+
+class LevelOneScreenshots : public LevelPlayer {
+protected:
+    void SetUp() override {
+        LevelPlayer::SetUp();
+        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(1));
+        runner_.Step(2);
+    }
+
+    /// Draws two frames and saves the second next to the test program as `name`.png.
+    Shot Take(const std::string& name) {
+        std::string error;
+        if (!window_ && !StartDrawing(error)) {
+            skipped_ = error;
+            return {};
+        }
+        runner_.Step(2);
+        const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / (name + ".png");
+        EXPECT_TRUE(SaveScreenshot(file.string()));
+        Shot shot;
+        int channels = 0;
+        unsigned char* data = stbi_load(file.c_str(), &shot.width, &shot.height, &channels, 4);
+        EXPECT_NE(data, nullptr) << file;
+        if (data) {
+            shot.rgba.assign(data, data + static_cast<size_t>(shot.width * shot.height * 4));
+            stbi_image_free(data);
+        }
+        return shot;
+    }
+
+    bool Shown(const std::string& name) {
+        GameObject* object = GameObject::Find(name);
+        return object && object->activeInHierarchy();
+    }
+
+    void DriveFor(float seconds) {
+        const std::vector<Vector3> line = RoadLine();
+        const double end = runner_.engine().clock().time + seconds;
+        while (runner_.engine().clock().time < end) DriveTowards(AimPast(line, Car()->transform()->position().x, 12.0f), 18.0f);
+    }
+
+    void DriveToTheFinish() {
+        const std::vector<Vector3> line = RoadLine();
+        ASSERT_TRUE(runner_.RunUntil(
+            [&] {
+                // Checked before driving: the controls hide in the frame the car crosses.
+                if (!GameObject::Find("Finish Line")->GetComponent<BoxCollider>()->enabled()) return true;
+                DriveTowards(AimPast(line, Car()->transform()->position().x, 12.0f), 18.0f);
+                return false;
+            },
+            90.0f));
+        ReleaseAll();
+    }
+
+    /// The HUD's coin counter sits at the top right with its gold coin.
+    static void ExpectCoinCounter(const Shot& shot) {
+        EXPECT_GT(shot.Share(1045, 25, 1095, 75, Gold), 0.4) << "coin icon of the counter";
+        EXPECT_GT(shot.Share(1100, 25, 1250, 75, Dark), 0.5) << "counter plate";
+    }
+
+    std::string skipped_;
+};
+
+TEST_F(LevelOneScreenshots, WhileDriving) {
+    DriveFor(4.0f);
+    ReleaseAll();  // a held pedal is drawn darker; the checks below read them at rest
+    const Shot shot = Take("level01_driving");
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+    ASSERT_EQ(shot.width, 1280);
+    EXPECT_GT(shot.Colours(), 60u) << "not a flat picture";
+    EXPECT_GT(shot.Share(330, 420, 480, 470, Asphalt), 0.6) << "the road beside the car";
+    EXPECT_GT(shot.Share(0, 120, 200, 400, Grass), 0.5) << "the meadow beside the road";
+    ExpectCoinCounter(shot);
+    EXPECT_GT(shot.Share(1080, 470, 1240, 700, [](int r, int g, int b) { return r + g + b > 200; }), 0.3)
+        << "the pedals, bottom right";
+}
+
+TEST_F(LevelOneScreenshots, AtTheCoinPanelAndAtTheClaim) {
+    DriveToTheFinish();
+    ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Coin Panel"); }, 6.0f));
+    const Shot coins = Take("level01_finish_panel");
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+    EXPECT_GT(coins.Colours(), 40u);
+    EXPECT_GT(coins.Share(0, 0, 1280, 100, [](int r, int, int b) { return b > 140 && b > r + 40; }), 0.3)
+        << "the celebration camera looks up at the arch, the sky dimmed behind the panel";
+    EXPECT_GT(coins.Share(440, 190, 840, 230, Dark), 0.5) << "the coin card";
+    EXPECT_GT(coins.Share(460, 375, 820, 425, Green), 0.5) << "the collect button";
+    ExpectCoinCounter(coins);
+
+    ASSERT_TRUE(Tap("Collect Button"));
+    ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 4.0f));
+    runner_.Step(5);
+    const Shot claim = Take("level01_claim");
+    EXPECT_GT(claim.Share(330, 600, 610, 660, Green), 0.5) << "the claim button";
+    EXPECT_GT(claim.Share(300, 200, 980, 480, [](int r, int g, int b) { return b > 120 && b > r + 50 && b > g + 20 && g < 140; }), 0.02)
+        << "the blue car on its stand";
+}
+
+TEST_F(LevelOneScreenshots, AtGameOver) {
+    const std::vector<Vector3> line = RoadLine();
+    Vector3 barrier{1e9f, 0, 0};
+    for (Game_over_script* hazard : runner_.scene().FindObjectsOfType<Game_over_script>()) {
+        if (hazard->transform()->position().x < barrier.x) barrier = hazard->transform()->position();
+    }
+    ASSERT_TRUE(runner_.RunUntil(
+        [&] {
+            const float x = Car()->transform()->position().x;
+            DriveTowards(x < barrier.x - 40.0f ? AimPast(line, x, 12.0f) : barrier, 18.0f);
+            return Shown("Game Over Panel");
+        },
+        60.0f));
+    ReleaseAll();
+    const Shot shot = Take("level01_game_over");
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+    EXPECT_GT(shot.Colours(), 30u);
+    EXPECT_LT(shot.Share(0, 120, 300, 400, Grass), 0.05) << "the red tint over the world";
+    EXPECT_GT(shot.Share(400, 400, 600, 480, Green), 0.5) << "the restart button";
+}
+
+}  // namespace

@@ -1,3 +1,0 @@
-// Allocations that Mesa's software rasteriser and its LLVM shader compiler keep for the life of
-// the process are not ours to free (see DemoSceneRendering::PinShaderCompiler).
-extern "C" const char* __lsan_default_suppressions() { return "leak:libLLVM\nleak:swrast_dri\n"; }
