@@ -52,7 +52,10 @@ JumpRun Jump(const std::string& carTemplate, const Ramp& ramp, float speed, unsi
     HandlingRig rig;
     ramp.AddTo(rig);
     JumpRun run;
-    if (!rig.Load(carTemplate, Vector3(offset(random), 1.0f, 0.0f), yaw(random))) {
+    // Drawn in a fixed order: the order of a call's arguments differs between compilers.
+    const float heading = yaw(random);
+    const float across = offset(random);
+    if (!rig.Load(carTemplate, Vector3(across, 1.0f, 0.0f), heading)) {
         ADD_FAILURE() << "the rig did not load " << carTemplate;
         return run;
     }
