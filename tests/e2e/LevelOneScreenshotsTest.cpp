@@ -1,44 +1,17 @@
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <filesystem>
-#include <set>
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Screenshot.h"
 #include "tests/e2e/LevelPlayer.h"
+#include "tests/support/ScreenShot.h"
 
 using namespace platform;
 
 namespace {
 
-/// A saved frame read back from its PNG, rows top-down.
-struct Shot {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;
-
-    const unsigned char* at(int x, int yFromTop) const { return &rgba[static_cast<size_t>((yFromTop * width + x) * 4)]; }
-
-    /// Share of the pixels in the box (top-down coordinates) that satisfy `test`.
-    template <class Test>
-    double Share(int x0, int y0, int x1, int y1, Test test) const {
-        int hits = 0, all = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x, ++all) {
-                const unsigned char* p = at(x, y);
-                hits += test(p[0], p[1], p[2]);
-            }
-        }
-        return all ? static_cast<double>(hits) / all : 0.0;
-    }
-    /// Distinct colours, each channel cut to 16 levels.
-    size_t Colours() const {
-        std::set<int> seen;
-        for (size_t i = 0; i + 3 < rgba.size(); i += 4) seen.insert((rgba[i] >> 4) << 8 | (rgba[i + 1] >> 4) << 4 | (rgba[i + 2] >> 4));
-        return seen.size();
-    }
-};
+using Shot = ScreenShot;
 
 bool Gold(int r, int g, int b) { return r > 200 && g > 140 && b < 100; }
 bool Green(int r, int g, int b) { return g > 110 && g > r + 40 && g > b + 30; }
@@ -64,14 +37,8 @@ protected:
         runner_.Step(2);
         const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / (name + ".png");
         EXPECT_TRUE(SaveScreenshot(file.string()));
-        Shot shot;
-        int channels = 0;
-        unsigned char* data = stbi_load(file.c_str(), &shot.width, &shot.height, &channels, 4);
-        EXPECT_NE(data, nullptr) << file;
-        if (data) {
-            shot.rgba.assign(data, data + static_cast<size_t>(shot.width * shot.height * 4));
-            stbi_image_free(data);
-        }
+        Shot shot = Shot::Read(file.string());
+        EXPECT_GT(shot.width, 0) << file;
         return shot;
     }
 
