@@ -2,6 +2,7 @@
 
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/TypeBinder.h"
 
 using namespace platform;
@@ -36,6 +37,8 @@ void PauseMenu::OnDestroy() {
 void PauseMenu::Pause() {
     if (paused_ || leaving_) return;
     Time::SetTimeScale(0.0f);
+    // A paused game is often closed from the phone's app list: make the progress safe now.
+    PlayerPrefs::Sync();
     ShowPaused(true);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <string>
@@ -25,6 +26,7 @@
 #include "platform/ui/PressFeedback.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "tests/support/TempFolder.h"
 
 using namespace platform;
 
@@ -236,6 +238,35 @@ TEST_F(DrivingRig, PauseStopsTimeAndPhysicsUntilResumed) {
     EXPECT_GT(Vector3::Distance(car->transform()->position(), frozen), 1.0f) << "drives on";
     EXPECT_NE(GameObject::Find("Pause"), nullptr);
     InputScript::EndTouch(1);
+}
+
+// What the store's main file holds, leaving out its write-ahead log: what a power cut keeps
+// (-1: not there).
+int32_t ReadIgnoringTheLog(const std::filesystem::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    int32_t value = -1;
+    const std::string uri = "file:" + file.string() + "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+TEST_F(DrivingRig, PausingMakesTheProgressSafeAgainstAPowerCut) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "prefs.sqlite";
+    PlayerPrefs::Use(PreferenceStore::Open(file));
+    PlayerPrefs::SetInt("Total_Coin", 4321);
+    ASSERT_NE(ReadIgnoringTheLog(file, "Total_Coin"), 4321) << "the write is still only in the log";
+    Tap("Pause");
+    ASSERT_TRUE(runner.scene().FindObjectOfType<PauseMenu>()->paused());
+    EXPECT_EQ(ReadIgnoringTheLog(file, "Total_Coin"), 4321);
+    PlayerPrefs::Use(nullptr);  // closes the file before its folder goes
 }
 
 TEST_F(DrivingRig, EscPausesAndEscOnThePauseMenuGoesHome) {
