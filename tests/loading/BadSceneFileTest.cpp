@@ -170,7 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"paint.jpg", std::string("\xFF\xD8\xFF\xC4\x00\x05\x00\x11\x00", 9)}}},
         BadFile{"texture_of_zero_size",
                 OneComponent(R"({"type": "MeshRenderer", "fields": {"materials": [{"texture": "empty.ppm"}]}})"),
-                {"empty.ppm"}, nullptr, {{"empty.ppm", "P6\n0 0\n255\n"}}}),
+                {"empty.ppm", "not a PNG"}, nullptr, {{"empty.ppm", "P6\n0 0\n255\n"}}},
+        // A PNG header asking for a side no phone's GPU takes: refused before anything is decoded.
+        BadFile{"texture_too_wide",
+                OneComponent(R"({"type": "MeshRenderer", "fields": {"materials": [{"texture": "wide.png"}]}})"),
+                {"wide.png", "5000x1 pixels"}, nullptr,
+                {{"wide.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x13\x88\0\0\0\x01\x08\x06\0\0\0\0\0\0\0", 33)}}}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST(MissingSceneFileTest, IsRefusedNamingTheFile) {
