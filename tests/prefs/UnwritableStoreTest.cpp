@@ -1,5 +1,6 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "tests/support/StoredValue.h"
 #include "tests/support/TempFolder.h"
 #include "tests/prefs/TestDisk.h"
 
@@ -22,21 +23,6 @@ void SaveProgress(const fs::path& file) {
     auto store = PreferenceStore::Open(file);
     store->SetInt("Total_Coin", 750);
     store->SetInt("Current_level", 4);
-}
-
-// What another connection reads from the file right now (-1: no such key or no file).
-int32_t ReadFromTheFile(const fs::path& file, const char* key) {
-    sqlite3* db = nullptr;
-    int32_t value = -1;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
-        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
-        if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return value;
 }
 
 // Another process's connection to `file`, holding the lock that `sql` takes.
@@ -88,7 +74,7 @@ TEST(UnwritableStore, AReadOnlyFolderShowsTheSavedProgressAndKeepsThisRunsWrites
         return 0;
     });
     EXPECT_EQ(result, 0) << "1: progress not shown, 2: write not read back, 3: not exactly one clear line";
-    EXPECT_EQ(ReadFromTheFile(file, "Total_Coin"), 750) << "the file is left as it was";
+    EXPECT_EQ(ReadStoredValue(file, "Total_Coin"), 750) << "the file is left as it was";
 }
 
 TEST(UnwritableStore, ALockHeldByAnotherProcessIsWaitedOutInTheBackground) {
@@ -109,11 +95,11 @@ TEST(UnwritableStore, ALockHeldByAnotherProcessIsWaitedOutInTheBackground) {
 
     // Held past the main thread's short wait, then let go: the background writer gets there.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(ReadFromTheFile(file, "Total_Coin"), 750);
+    EXPECT_EQ(ReadStoredValue(file, "Total_Coin"), 750);
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_TRUE(WaitUntil([&] { return ReadFromTheFile(file, "Total_Coin") == 900; }, std::chrono::seconds(10)));
-    EXPECT_EQ(ReadFromTheFile(file, "Current_level"), 5);
+    EXPECT_TRUE(WaitUntil([&] { return ReadStoredValue(file, "Total_Coin") == 900; }, std::chrono::seconds(10)));
+    EXPECT_EQ(ReadStoredValue(file, "Current_level"), 5);
     EXPECT_EQ(store->GetInt("Total_Coin"), 900);
 }
 
@@ -138,7 +124,7 @@ TEST(UnwritableStore, ALockHeldAtStartLongerThanAnyWaitStillShowsTheProgress) {
     EXPECT_EQ(store->GetInt("Total_Coin"), 20);
     EXPECT_EQ(log.lines.size(), 1u);
     release.join();
-    EXPECT_TRUE(WaitUntil([&] { return ReadFromTheFile(file, "Total_Coin") == 20; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(WaitUntil([&] { return ReadStoredValue(file, "Total_Coin") == 20; }, std::chrono::seconds(10)));
     EXPECT_EQ(store->GetInt("Total_Coin"), 20);
     EXPECT_EQ(store->GetInt("Current_level"), 4);
 }
@@ -158,8 +144,8 @@ TEST(UnwritableStore, AFullDiskAtStartShowsTheProgressAndWritesOnceThereIsRoom) 
     EXPECT_EQ(log.lines.size(), 1u);
     disk.SetFull(false);
     store->SetInt("Current_level", 6);
-    EXPECT_TRUE(WaitUntil([&] { return ReadFromTheFile(file, "Total_Coin") == 800; }, std::chrono::seconds(10)));
-    EXPECT_TRUE(WaitUntil([&] { return ReadFromTheFile(file, "Current_level") == 6; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(WaitUntil([&] { return ReadStoredValue(file, "Total_Coin") == 800; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(WaitUntil([&] { return ReadStoredValue(file, "Current_level") == 6; }, std::chrono::seconds(10)));
     EXPECT_EQ(store->GetInt("Current_level"), 6);
 }
 

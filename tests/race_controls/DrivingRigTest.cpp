@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <string>
@@ -26,6 +25,7 @@
 #include "platform/ui/PressFeedback.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "tests/support/StoredValue.h"
 #include "tests/support/TempFolder.h"
 
 using namespace platform;
@@ -240,32 +240,15 @@ TEST_F(DrivingRig, PauseStopsTimeAndPhysicsUntilResumed) {
     InputScript::EndTouch(1);
 }
 
-// What the store's main file holds, leaving out its write-ahead log: what a power cut keeps
-// (-1: not there).
-int32_t ReadIgnoringTheLog(const std::filesystem::path& file, const char* key) {
-    sqlite3* db = nullptr;
-    int32_t value = -1;
-    const std::string uri = "file:" + file.string() + "?immutable=1";
-    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
-        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
-        if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return value;
-}
-
 TEST_F(DrivingRig, PausingMakesTheProgressSafeAgainstAPowerCut) {
     TempFolder folder;
     const std::filesystem::path file = folder / "prefs.sqlite";
     PlayerPrefs::Use(PreferenceStore::Open(file));
     PlayerPrefs::SetInt("Total_Coin", 4321);
-    ASSERT_NE(ReadIgnoringTheLog(file, "Total_Coin"), 4321) << "the write is still only in the log";
+    ASSERT_NE(ReadStoredValue(file, "Total_Coin", true), 4321) << "the write is still only in the log";
     Tap("Pause");
     ASSERT_TRUE(runner.scene().FindObjectOfType<PauseMenu>()->paused());
-    EXPECT_EQ(ReadIgnoringTheLog(file, "Total_Coin"), 4321);
+    EXPECT_EQ(ReadStoredValue(file, "Total_Coin", true), 4321);
     PlayerPrefs::Use(nullptr);  // closes the file before its folder goes
 }
 
