@@ -4,6 +4,7 @@
 #include "game/ads/GoogleAdMobController.h"
 #include "game/flow/Bike_Select.h"
 #include "game/flow/Car_Select.h"
+#include "game/flow/CoinBalance.h"
 #include "game/flow/FreeCoinsReward.h"
 #include "game/flow/Game_over_script.h"
 #include "game/flow/LevelMarker.h"
@@ -13,9 +14,11 @@
 #include "game/flow/Rotate_Camera.h"
 #include "game/flow/SceneLoading.h"
 #include "game/flow/ScreenLoader.h"
+#include "game/flow/SettingsScreen.h"
 #include "game/flow/ShowroomCard.h"
 #include "game/flow/TwoStageLoader.h"
 #include "game/flow/VehicleCard.h"
+#include "game/flow/VolumeSettings.h"
 #include "game/flow/WinCrackerScript.h"
 #include "game/flow/finishScript.h"
 #include "game/flow/level_selection.h"
@@ -70,6 +73,9 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<VehicleCard>(registry);
     RegisterComponent<ShowroomCard>(registry);
     RegisterComponent<FreeCoinsReward>(registry);
+    RegisterComponent<CoinBalance>(registry);
+    RegisterComponent<SettingsScreen>(registry);
+    RegisterComponent<VolumeSettings>(registry);
     RegisterComponent<finishScript>(registry);
     RegisterComponent<Game_over_script>(registry);
     RegisterComponent<WinCrackerScript>(registry);

@@ -7,9 +7,11 @@
 using namespace platform;
 
 void FreeCoinsReward::Bind(TypeBinder<FreeCoinsReward>& b) {
-    b.Field("reward", &FreeCoinsReward::reward).Method("Grant", &FreeCoinsReward::Grant);
+    b.Field("reward", &FreeCoinsReward::reward).Method("AdOpened", &FreeCoinsReward::AdOpened).Method("Grant", &FreeCoinsReward::Grant);
 }
 
 void FreeCoinsReward::Grant() {
+    if (!adOnScreen_) return;
+    adOnScreen_ = false;
     PlayerPrefs::SetInt(ProgressKeys::TotalCoin, PlayerPrefs::GetInt(ProgressKeys::TotalCoin) + reward);
 }

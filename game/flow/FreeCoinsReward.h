@@ -7,14 +7,19 @@ template <class T>
 class TypeBinder;
 }
 
-/// Coins for watching the garage's free-coins ad. The scene binds `Grant` to the ads controller's
-/// ad-closed event, which fires once for each ad that was shown; when no ad was ready nothing is
-/// shown, nothing closes and nothing is granted.
+/// Coins for watching the garage's free-coins ad. The scene binds `AdOpened` to the ads
+/// controller's ad-opening event and `Grant` to its ad-closed event: the reward is paid when an
+/// ad that opened closes, once for that ad even if a close is reported twice. When no ad was
+/// ready nothing opens, so nothing is paid.
 class FreeCoinsReward : public platform::Behaviour {
     CURVED_COMPONENT(FreeCoinsReward, platform::Behaviour)
     static void Bind(platform::TypeBinder<FreeCoinsReward>& b);
 
     int reward = 200;
 
+    void AdOpened() { adOnScreen_ = true; }
     void Grant();
+
+private:
+    bool adOnScreen_ = false;
 };

@@ -23,4 +23,7 @@ namespace Progress {
 bool IsCarOwned(int vehicleIndex);
 /// The balance covers the price (equal counts).
 bool CanAfford(int price);
+/// Back to a fresh install: every progress key written 0 (none deleted), with the ownership
+/// flags of cars 0 .. carCount-1. Settings are kept.
+void Reset(int carCount);
 }  // namespace Progress

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/keys/SettingsKeys.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
 
@@ -12,14 +13,14 @@ class Text;
 
 /// The player's choice of on-screen steering: the touch wheel or left and right buttons. The
 /// choice is kept under the preference key "Steering_Buttons" (1: buttons), so every level
-/// starts with the controls the player picked last.
+/// starts with the controls the player picked last, here or on the settings screen.
 class SteeringChoice : public platform::Behaviour {
     CURVED_COMPONENT(SteeringChoice, platform::Behaviour)
 
 public:
     static void Bind(platform::TypeBinder<SteeringChoice>& b);
 
-    static constexpr const char* kPreferenceKey = "Steering_Buttons";
+    static constexpr const char* kPreferenceKey = SettingsKeys::SteeringButtons;
 
     platform::Ref<platform::GameObject> wheel;
     platform::Ref<platform::GameObject> buttons;

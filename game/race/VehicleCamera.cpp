@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/keys/SettingsKeys.h"
 #include "game/race/VehicleControl.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
@@ -80,6 +81,8 @@ void VehicleCamera::Start() {
     carScript = target->GetComponent<VehicleControl>();
     myRigidbody = target->GetComponent<Rigidbody>();
     if (carScript) cameraSwitchView = carScript->carSetting.cameraSwitchView;
+    // The player's starting view from the settings: a car's last mount is its hood view.
+    if (Settings::StartView() == CameraView::Hood && !cameraSwitchView.empty()) Switch = static_cast<int>(cameraSwitchView.size());
 }
 
 void VehicleCamera::Update() {

@@ -27,6 +27,7 @@
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/PanelSwitch.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/Image.h"
@@ -67,6 +68,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
     RegisterComponent<BackKey>(registry);
     RegisterComponent<Button>(registry);
     RegisterComponent<CanvasScaler>(registry);
+    RegisterComponent<PanelSwitch>(registry);
     RegisterComponent<Graphic>(registry);
     RegisterComponent<HoldButton>(registry);
     RegisterComponent<Image>(registry);

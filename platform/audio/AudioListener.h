@@ -9,6 +9,13 @@ namespace platform {
 class AudioListener final : public Behaviour {
     CURVED_COMPONENT(AudioListener, Behaviour)
 
+public:
+    /// The player's loudness for sound effects and for music, 0 to 1, over every source of the
+    /// process: they hold across scene loads, like the player's settings they come from.
+    static inline float soundVolume = 1.0f;
+    static inline float musicVolume = 1.0f;
+
+
     void OnEnable() override;
     void OnDisable() override;
 };

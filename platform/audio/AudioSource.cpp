@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/AudioClipAsset.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/TypeBinder.h"
@@ -15,6 +16,7 @@ void AudioSource::Bind(TypeBinder<AudioSource>& b) {
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("mute", &AudioSource::mute)
+        .Field("music", &AudioSource::music)
         .Field("spatialBlend", &AudioSource::spatialBlend_)
         .Field("dopplerLevel", &AudioSource::dopplerLevel_)
         .Field("minDistance", &AudioSource::minDistance)
@@ -30,6 +32,11 @@ AudioSource::AudioSource() = default;
 AudioSource::~AudioSource() = default;
 
 void AudioSource::SetVolume(float value) { volume_ = Mathf::Clamp(value, 0.0f, 1.0f); }
+float AudioSource::audibleVolume() const {
+    if (mute) return 0.0f;
+    return volume_ * Mathf::Clamp01(music ? AudioListener::musicVolume : AudioListener::soundVolume);
+}
+
 void AudioSource::SetPitch(float value) { pitch_ = Mathf::Clamp(value, 0.0f, 3.0f); }
 void AudioSource::SetSpatialBlend(float value) { spatialBlend_ = Mathf::Clamp01(value); }
 void AudioSource::SetDopplerLevel(float value) { dopplerLevel_ = Mathf::Clamp(value, 0.0f, 5.0f); }

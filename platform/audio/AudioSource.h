@@ -34,11 +34,16 @@ class AudioSource final : public Behaviour {
     /// Starts playing whenever the source becomes enabled and active.
     bool playOnAwake = true;
     bool mute = false;
+    /// Music follows the listener's music volume; everything else its sound volume.
+    bool music = false;
     float minDistance = 1.0f;
     float maxDistance = 500.0f;
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
 
     float volume() const { return volume_; }
+    /// The gain the device plays at: the source's volume times the listener's volume for its
+    /// kind of sound, 0 when muted.
+    float audibleVolume() const;
     /// Clamped to [0, 1].
     void SetVolume(float value);
     float pitch() const { return pitch_; }

@@ -126,7 +126,7 @@ void AudioSystem::Sync(AudioSource& source, Voice& voice) {
     const Vector3 offset = ListenerSpaceOffset(source, listener);
     alSourcei(voice.id, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(voice.id, AL_POSITION, offset.x, offset.y, -offset.z);
-    alSourcef(voice.id, AL_GAIN, source.mute ? 0.0f : source.volume());
+    alSourcef(voice.id, AL_GAIN, source.audibleVolume());
     alSourcef(voice.id, AL_PITCH, std::max(source.pitch(), 1e-3f));
     alSourcei(voice.id, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
     alSourcef(voice.id, AL_REFERENCE_DISTANCE, source.minDistance);

@@ -47,6 +47,8 @@ int32_t GetInt(std::string_view key) { return Store().GetInt(key); }
 
 void SetInt(std::string_view key, int32_t value) { Store().SetInt(key, value); }
 
+bool HasKey(std::string_view key) { return Store().HasKey(key); }
+
 void Sync() {
     if (auto& store = Current()) store->Sync();
 }

@@ -14,6 +14,8 @@ namespace platform::PlayerPrefs {
 
 int32_t GetInt(std::string_view key);
 void SetInt(std::string_view key, int32_t value);
+/// Whether the key was ever written: for settings whose default is not 0.
+bool HasKey(std::string_view key);
 /// Makes every write so far survive a power cut (called at scene changes, pause and quit).
 void Sync();
 

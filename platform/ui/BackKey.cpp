@@ -6,10 +6,16 @@
 
 namespace platform {
 
-void BackKey::Bind(TypeBinder<BackKey>& b) { b.Field("backScene", &BackKey::backScene).Method("Back", &BackKey::Back); }
+void BackKey::Bind(TypeBinder<BackKey>& b) {
+    b.Field("backScene", &BackKey::backScene).Field("panel", &BackKey::panel).Method("Back", &BackKey::Back);
+}
 
 void BackKey::Back() {
-    if (!leaving_) leaving_ = Scenes().LoadScene(backScene);
+    if (panel && panel->activeSelf()) {
+        panel->SetActive(false);
+        return;
+    }
+    if (!leaving_ && backScene >= 0) leaving_ = Scenes().LoadScene(backScene);
 }
 
 void BackKey::Update() {

@@ -21,6 +21,7 @@ void Text::Bind(TypeBinder<Text>& b) {
 
 void Text::Draw(ImDrawList& list) const {
     ImFont* font = bold ? Overlay::boldFont() : Overlay::font();
+    drawnBounds_ = {};
     if (!font || text.empty()) return;
     const UIRect& area = *rect();
     const Vector3 scale = transform()->lossyScale();
@@ -33,6 +34,7 @@ void Text::Draw(ImDrawList& list) const {
     if (alignment == TextAlignment::Left) left = center.x - halfWidth;
     if (alignment == TextAlignment::Right) left = center.x + halfWidth - extent.x;
     const float top = center.y + extent.y * 0.5f;
+    drawnBounds_ = {left, top - extent.y, left + extent.x, top};
     const ImVec2 at = OverlayDrawing::ToImGui({left, top});
     if (outlineColor.a > 0.0f) {
         // Eight offset copies under the text make an even rim about a twelfth of the glyph height.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/math/Vector4.h"
 #include "platform/scene/FieldCodecFwd.h"
 #include "platform/ui/Graphic.h"
 
@@ -33,6 +34,13 @@ class Text final : public Graphic {
     Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
 
     void Draw(ImDrawList& list) const override;
+
+    /// The screen box the glyphs covered when last drawn (x, y bottom left; z, w top right);
+    /// all zero before the first draw or for empty text. Layout checks read it.
+    Vector4 drawnBounds() const { return drawnBounds_; }
+
+private:
+    mutable Vector4 drawnBounds_;
 };
 
 }  // namespace platform

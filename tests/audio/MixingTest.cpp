@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/app/HeadlessRunner.h"
@@ -100,6 +101,44 @@ TEST_F(MixingTest, DistantPositionedSoundIsQuieter) {
     EXPECT_GT(near, 0.05f);
     EXPECT_LT(far, near * 0.2f);
 }
+
+struct ListenerVolumeCase {
+    const char* name;
+    bool music;
+    float soundVolume;
+    float musicVolume;
+    float expectedShare;  // of the full-volume peak
+};
+
+class ListenerVolume : public MixingTest, public ::testing::WithParamInterface<ListenerVolumeCase> {
+protected:
+    void TearDown() override {
+        AudioListener::soundVolume = 1.0f;
+        AudioListener::musicVolume = 1.0f;
+    }
+};
+
+TEST_P(ListenerVolume, EachKindOfSoundFollowsItsOwnVolume) {
+    const ListenerVolumeCase& c = GetParam();
+    source->music = c.music;
+    source->Play();
+    runner.Step();
+    const float full = Peak(Render(4410));
+    ASSERT_GT(full, 0.1f);
+    AudioListener::soundVolume = c.soundVolume;
+    AudioListener::musicVolume = c.musicVolume;
+    runner.Step();
+    Render(512);  // let the gain change settle
+    EXPECT_NEAR(Peak(Render(4410)) / full, c.expectedShare, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mixing, ListenerVolume,
+                         ::testing::Values(ListenerVolumeCase{"EffectQuieter", false, 0.5f, 1.0f, 0.5f},
+                                           ListenerVolumeCase{"EffectIgnoresMusic", false, 1.0f, 0.0f, 1.0f},
+                                           ListenerVolumeCase{"MusicQuieter", true, 1.0f, 0.3f, 0.3f},
+                                           ListenerVolumeCase{"MusicIgnoresEffects", true, 0.0f, 1.0f, 1.0f},
+                                           ListenerVolumeCase{"EffectSilenced", false, 0.0f, 1.0f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform

@@ -22,29 +22,6 @@ protected:
         ASSERT_NE(Car(), nullptr) << "the camera placed the player's car";
     }
 
-    bool FinishArmed() {
-        GameObject* line = GameObject::Find("Finish Line");
-        return line && line->activeInHierarchy() && line->GetComponent<BoxCollider>()->enabled();
-    }
-
-    bool Shown(const std::string& name) {
-        GameObject* object = GameObject::Find(name);
-        return object && object->activeInHierarchy();
-    }
-
-    /// Drives along the road, round the barriers, until the finish fires; the game time it took.
-    double DriveToTheFinish() {
-        const std::vector<Vector3> line = RoadLine();
-        const double start = runner_.engine().clock().time;
-        while (FinishArmed() && runner_.engine().clock().time - start < 90.0) {
-            DriveTowards(AimPast(line, Car()->transform()->position().x, 12.0f), 18.0f);
-            EXPECT_FALSE(Shown("Game Over Panel")) << "hit a barrier at " << Car()->transform()->position().x;
-            if (Shown("Game Over Panel")) break;
-        }
-        ReleaseAll();
-        return runner_.engine().clock().time - start;
-    }
-
     /// Drives into the first barrier until the game-over panel opens.
     void CrashIntoTheFirstBarrier() {
         Vector3 first{1e9f, 0, 0};

@@ -42,11 +42,6 @@ protected:
         return shot;
     }
 
-    bool Shown(const std::string& name) {
-        GameObject* object = GameObject::Find(name);
-        return object && object->activeInHierarchy();
-    }
-
     void DriveFor(float seconds) {
         const std::vector<Vector3> line = RoadLine();
         const double end = runner_.engine().clock().time + seconds;

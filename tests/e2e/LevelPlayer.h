@@ -15,6 +15,7 @@
 #include "platform/app/Window.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/input/InputScript.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -128,6 +129,29 @@ protected:
         const bool tapped = platform::UIScript::Click(button);
         runner_.Step(3);
         return tapped;
+    }
+
+    bool FinishArmed() {
+        platform::GameObject* line = platform::GameObject::Find("Finish Line");
+        return line && line->activeInHierarchy() && line->GetComponent<platform::BoxCollider>()->enabled();
+    }
+
+    bool Shown(const std::string& name) {
+        platform::GameObject* object = platform::GameObject::Find(name);
+        return object && object->activeInHierarchy();
+    }
+
+    /// Drives along the road, round the barriers, until the finish fires; the game time it took.
+    double DriveToTheFinish() {
+        const std::vector<platform::Vector3> line = RoadLine();
+        const double start = runner_.engine().clock().time;
+        while (FinishArmed() && runner_.engine().clock().time - start < 90.0) {
+            DriveTowards(AimPast(line, Car()->transform()->position().x, 12.0f), 18.0f);
+            EXPECT_FALSE(Shown("Game Over Panel")) << "hit a barrier at " << Car()->transform()->position().x;
+            if (Shown("Game Over Panel")) break;
+        }
+        ReleaseAll();
+        return runner_.engine().clock().time - start;
     }
 
     /// The road's centre line as the player sees it: points along the road in world space.

@@ -3,20 +3,13 @@
 #include "game/keys/SceneNumbering.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/engine/Time.h"
-#include "platform/input/InputScript.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "tests/support/EscapeKey.h"
 
 using namespace platform;
 
 namespace {
-
-void PressEscape(HeadlessRunner& runner) {
-    InputScript::PressKey(KeyCode::Escape);
-    runner.Step();
-    InputScript::ReleaseKey(KeyCode::Escape);
-    runner.Step();
-}
 
 class WayBack : public ::testing::Test {
 protected:

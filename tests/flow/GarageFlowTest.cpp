@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "game/ads/GoogleAdMobController.h"
 #include "game/flow/Car_Select.h"
+#include "game/flow/FreeCoinsReward.h"
 #include "game/keys/ProgressKeys.h"
 #include "game/keys/SceneNumbering.h"
+#include "platform/ads/ScriptedAdsBackend.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -87,6 +90,74 @@ TEST_F(GarageFlow, BackReturnsHome) {
     Open();
     Tap("Back");
     ASSERT_TRUE(runner_.RunUntil([&] { return runner_.scene().buildIndex() == SceneNumbering::Home; }, 5.0f));
+}
+
+struct FreeCoinsCase {
+    const char* name;
+    bool adReady;     // the backend had delivered an ad before the tap
+    int closes;       // how often the ad reports its close
+    bool paid;
+};
+
+/// The garage's free-coins button on the scripted ads backend: coins for an ad that was shown
+/// and closed, once per ad; nothing when no ad was ready.
+class FreeCoins : public GarageFlow, public ::testing::WithParamInterface<FreeCoinsCase> {
+protected:
+    void SetUp() override {
+        GarageFlow::SetUp();
+        backend_ = std::make_shared<ScriptedAdsBackend>();
+        UseAdsBackend(backend_);
+        GoogleAdMobController::adcounter = 0;
+    }
+    void TearDown() override {
+        UseAdsBackend(nullptr);
+        GoogleAdMobController::adcounter = 0;
+        GarageFlow::TearDown();
+    }
+    std::shared_ptr<ScriptedAdsBackend> backend_;
+};
+
+TEST_P(FreeCoins, PaysTheRewardForAShownAdOnce) {
+    const FreeCoinsCase& c = GetParam();
+    backend_->Script(c.adReady ? ScriptedAdsBackend::Outcome::Succeed : ScriptedAdsBackend::Outcome::Hold);
+    PlayerPrefs::SetInt(ProgressKeys::TotalCoin, 40);
+    Open();
+    const int reward = runner_.scene().FindObjectOfType<FreeCoinsReward>()->reward;
+    ASSERT_GT(reward, 0);
+    std::shared_ptr<ScriptedInterstitialAd> ad = backend_->latestAd();
+    ASSERT_EQ(ad != nullptr, c.adReady);
+
+    Tap("Free Coins");
+    if (ad) {
+        ASSERT_EQ(ad->showCalls, 1) << "the tap shows the ad that was ready";
+        ad->Open();
+        EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::TotalCoin), 40) << "nothing before the ad closes";
+        for (int i = 0; i < c.closes; ++i) ad->Close();
+    }
+    runner_.Step();
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::TotalCoin), c.paid ? 40 + reward : 40);
+    EXPECT_EQ(Shown("Coins"), std::to_string(PlayerPrefs::GetInt(ProgressKeys::TotalCoin)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Garage, FreeCoins,
+                         ::testing::Values(FreeCoinsCase{"ShownAndClosed", true, 1, true}, FreeCoinsCase{"ClosedTwice", true, 2, true},
+                                           FreeCoinsCase{"StillOnTheScreen", true, 0, false},
+                                           FreeCoinsCase{"NoAdReady", false, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FreeCoins, EachShownAdPaysAgain) {
+    backend_->otherwise = ScriptedAdsBackend::Outcome::Succeed;
+    Open();
+    const int reward = runner_.scene().FindObjectOfType<FreeCoinsReward>()->reward;
+    for (int round = 1; round <= 2; ++round) {
+        std::shared_ptr<ScriptedInterstitialAd> ad = backend_->latestAd();
+        Tap("Free Coins");
+        ASSERT_EQ(ad->showCalls, 1) << "round " << round;
+        ad->Open();
+        ad->Close();
+        runner_.Step();
+        EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::TotalCoin), round * reward);
+    }
 }
 
 }  // namespace

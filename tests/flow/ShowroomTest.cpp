@@ -103,6 +103,70 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{"TwoVehiclesPreviousFromLast", 2, 1, "PP", {0, 1}, {0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct StartCase {
+    bool cars;
+    int count;
+    int start;  // the index on show before the press; -1: the last vehicle, reached by Next
+    bool next;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << (c.cars ? "cars" : "bikes") << c.count << (c.next ? " next" : " previous") << " from " << c.start;
+}
+
+/// One press from every index a showroom can hold, in both showrooms. What the player sees: Next
+/// shows the following vehicle (the first after the last), Previous the one before (the last
+/// from the first, and the last stays when Next had just reached it).
+class EveryStart : public Showroom, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(EveryStart, OnePressShowsTheNeighbourAndLeavesTheIndexTheRulesName) {
+    const StartCase& c = GetParam();
+    const int last = c.count - 1;
+    // Car 1 is owned; every other car but the free one must be bought.
+    PlayerPrefs::SetInt(ProgressKeys::PurchasedVehicle(1), 1);
+    const int stored = c.start == -1 ? last - 1 : c.start;
+    PlayerPrefs::SetInt(c.cars ? ProgressKeys::CurrentCar : ProgressKeys::CurrentBike, stored);
+    Ref<Car_Select> carScreen;
+    Ref<Bike_Select> bikeScreen;
+    std::vector<int> prices;
+    for (int i = 0; i < c.count; ++i) prices.push_back(100 * i);
+    if (c.cars) carScreen = OpenCarShowroom(prices);
+    else bikeScreen = OpenBikeShowroom(c.count);
+    const auto index = [&] { return c.cars ? carScreen->car_index() : bikeScreen->bike_index(); };
+    if (c.start == -1) {
+        c.cars ? carScreen->Next_Vehicle() : bikeScreen->Next_Vehicle();
+        ASSERT_EQ(index(), -1);
+    }
+
+    if (c.next) c.cars ? carScreen->Next_Vehicle() : bikeScreen->Next_Vehicle();
+    else c.cars ? carScreen->Pre_Vehicle() : bikeScreen->Pre_Vehicle();
+
+    const int shown = c.next ? (c.start == -1 || c.start == last ? 0 : c.start + 1) : (c.start >= 1 ? c.start - 1 : last);
+    const int expectedIndex = c.next && shown == last ? -1 : shown;
+    EXPECT_EQ(Shown(), std::vector<int>{shown});
+    EXPECT_EQ(index(), expectedIndex);
+    if (c.cars) {
+        const bool mustBuy = shown != 0 && shown != 1;
+        EXPECT_EQ(carScreen->Buy_Panel->activeSelf(), mustBuy);
+        EXPECT_EQ(carScreen->Next_btn->activeSelf(), !mustBuy);
+        if (mustBuy) {
+            EXPECT_EQ(carScreen->vehicle_cost->text, std::to_string(100 * shown));
+        }
+    }
+}
+
+std::vector<StartCase> EveryStartOf(bool cars, int count) {
+    std::vector<StartCase> cases;
+    for (int start = -1; start < count; ++start) {
+        for (bool next : {true, false}) cases.push_back({cars, count, start, next});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoCars, EveryStart, ::testing::ValuesIn(EveryStartOf(true, 2)));
+INSTANTIATE_TEST_SUITE_P(SixCars, EveryStart, ::testing::ValuesIn(EveryStartOf(true, 6)));
+INSTANTIATE_TEST_SUITE_P(TwoBikes, EveryStart, ::testing::ValuesIn(EveryStartOf(false, 2)));
+
 TEST_F(Showroom, NextLogsTheIndexBeforeAndAfterTheWrap) {
     PlayerPrefs::SetInt(ProgressKeys::CurrentCar, 4);
     Ref<Car_Select> screen = OpenCarShowroom({0, 100, 200, 300, 400});

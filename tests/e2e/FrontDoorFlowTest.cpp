@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/flow/Car_Select.h"
+#include "game/race/VehicleCamera.h"
+#include "platform/ui/Text.h"
+#include "tests/e2e/LevelPlayer.h"
+
+using namespace platform;
+
+namespace {
+
+/// A player's way through the game's screens, by taps on the shipped buttons: from home into the
+/// garage, a car bought and chosen, the level it leads to driven to the finish, and the car
+/// offered there claimed.
+class FrontDoorFlow : public LevelPlayer {
+protected:
+    bool ReachScene(const std::string& name, float seconds = 10.0f) {
+        return runner_.RunUntil([&] { return runner_.scene().name() == name; }, seconds);
+    }
+    std::string Label(const std::string& name) {
+        GameObject* object = runner_.scene().Find(name);
+        return object ? object->GetComponent<Text>()->text : "(missing)";
+    }
+    /// The car template the level's camera spawns for vehicle index `index`.
+    std::string SpawnTemplateName(int index) {
+        auto* camera = runner_.scene().FindObjectOfType<VehicleCamera>();
+        return camera && index < static_cast<int>(camera->Car_prefab.size()) ? camera->Car_prefab[index]->name : "(none)";
+    }
+};
+
+TEST_F(FrontDoorFlow, HomeGarageBuyTheThirdCarDriveItToTheFinishAndClaimTheNext) {
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(0));
+    runner_.Step(2);
+    ASSERT_TRUE(Tap("Garage"));
+    ASSERT_TRUE(ReachScene("Garage"));
+    runner_.Step(2);
+    auto* garage = runner_.scene().FindObjectOfType<Car_Select>();
+    ASSERT_NE(garage, nullptr);
+    const int price = garage->Car_prefabs.at(2).price;
+    ASSERT_GT(price, 0);
+    PlayerPrefs::SetInt(ProgressKeys::TotalCoin, price + 75);
+
+    ASSERT_TRUE(Tap("Next"));
+    ASSERT_TRUE(Tap("Next"));
+    EXPECT_EQ(garage->car_index(), 2);
+    EXPECT_EQ(Label("Price"), std::to_string(price));
+    ASSERT_TRUE(Tap("Buy"));
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::TotalCoin), 75) << "the coins drop by the car's price";
+    EXPECT_EQ(Label("Coins"), "75");
+    ASSERT_TRUE(Tap("Drive"));
+    ASSERT_TRUE(ReachScene("Level 1")) << "no level started yet: the first";
+    runner_.Step(2);
+
+    ASSERT_NE(Car(), nullptr);
+    EXPECT_EQ(Car()->name, SpawnTemplateName(2)) << "the level spawns the car bought";
+    EXPECT_NE(SpawnTemplateName(2), SpawnTemplateName(0));
+
+    DriveToTheFinish();
+    ASSERT_FALSE(FinishArmed()) << "the car never reached the finish";
+    ASSERT_TRUE(Tap("Collect Button", 8.0f));
+    // Cars 0 and 2 are owned: car 1 is the one offered.
+    ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 8.0f));
+    EXPECT_TRUE(Shown("Claim Car 1"));
+    ASSERT_TRUE(Tap("Claim Button"));
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::CurrentCar), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(1)), 1);
+
+    ASSERT_TRUE(ReachScene("Level 2"));
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(2)), 1) << "the bought car stays owned";
+
+    // Back in the garage, the claimed car is the one on show and ready to drive.
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(0));
+    runner_.Step(2);
+    ASSERT_TRUE(Tap("Garage"));
+    ASSERT_TRUE(ReachScene("Garage"));
+    runner_.Step(2);
+    garage = runner_.scene().FindObjectOfType<Car_Select>();
+    ASSERT_NE(garage, nullptr);
+    EXPECT_EQ(garage->car_index(), 1);
+    EXPECT_TRUE(Shown("Drive"));
+    EXPECT_FALSE(Shown("Buy Panel"));
+}
+
+}  // namespace

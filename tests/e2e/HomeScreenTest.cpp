@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/keys/ProgressKeys.h"
+#include "platform/app/HeadlessRunner.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIScript.h"
+#include "tests/support/EscapeKey.h"
+
+using namespace platform;
+
+namespace {
+
+/// The home screen as shipped: its buttons lead to every screen of the game, the demos wait on
+/// the extras page, and every screen leads back.
+class HomeScreen : public ::testing::Test {
+protected:
+    HomeScreen() {
+        // The menus record the chosen scene in the saved progress.
+        PlayerPrefs::Use(PreferenceStore::OpenInMemory());
+        EXPECT_TRUE(runner_.scenes().LoadBuildList());
+        EXPECT_TRUE(runner_.scenes().LoadSceneImmediately(0));
+        runner_.Step(2);  // the menu lays itself out in its first frame
+    }
+
+    ~HomeScreen() override { PlayerPrefs::Use(nullptr); }
+
+    bool ReachScene(const std::string& name, float seconds = 10.0f) {
+        return runner_.RunUntil([&] { return runner_.scene().name() == name; }, seconds);
+    }
+    void Tap(const std::string& button) {
+        ASSERT_TRUE(UIScript::Click(button)) << button;
+        runner_.Step(3);
+    }
+    bool Shown(const std::string& name) {
+        GameObject* object = runner_.scene().Find(name);
+        return object && object->activeInHierarchy();
+    }
+
+    HeadlessRunner runner_;
+};
+
+TEST_F(HomeScreen, ShowsTheCoinBalance) {
+    PlayerPrefs::SetInt(ProgressKeys::TotalCoin, 1450);
+    runner_.Step();
+    EXPECT_EQ(runner_.scene().Find("Coins")->GetComponent<Text>()->text, "1450");
+}
+
+struct Destination {
+    const char* button;  // on the home screen, or on its extras page
+    const char* scene;
+    bool onExtrasPage;
+};
+
+void PrintTo(const Destination& c, std::ostream* os) { *os << c.scene; }
+
+class HomeTo : public HomeScreen, public ::testing::WithParamInterface<Destination> {};
+
+TEST_P(HomeTo, OpensFromItsButtonAndEscLeadsBackHome) {
+    const Destination c = GetParam();
+    EXPECT_FALSE(Shown("Extras Page"));
+    if (c.onExtrasPage) {
+        EXPECT_FALSE(Shown(c.button)) << "the demos are off the front screen";
+        Tap("Extras");
+        ASSERT_TRUE(Shown("Extras Page"));
+    }
+    Tap(c.button);
+    ASSERT_TRUE(ReachScene(c.scene)) << "the button opens " << c.scene;
+    runner_.Step(5);
+    PressEscape(runner_);
+    if (runner_.scene().name() != "Home") PressEscape(runner_);  // a level asks through its pause menu
+    EXPECT_TRUE(ReachScene("Home")) << "Esc";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HomeTo,
+                         ::testing::Values(Destination{"Play", "Level 1", false}, Destination{"Garage", "Garage", false},
+                                           Destination{"Bikes", "Bikes", false}, Destination{"Settings", "Settings", false},
+                                           Destination{"Curved World", "Curved World Demo", true},
+                                           Destination{"Twisting Road", "Spline Demo", true},
+                                           Destination{"Render Demo", "Render Demo", true}, Destination{"Test Track", "Test Track", true},
+                                           Destination{"Kart Race", "Kart Race", true},
+                                           Destination{"Riders", "Riders and Followers", true},
+                                           Destination{"Path Viewer", "Projection Viewer", true}),
+                         [](const auto& info) {
+                             std::string name = info.param.button;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+TEST_F(HomeScreen, TheExtrasPageClosesByItsBackButtonAndByEscAndHomeStays) {
+    Tap("Extras");
+    ASSERT_TRUE(Shown("Extras Page"));
+    Tap("Close Extras");
+    EXPECT_FALSE(Shown("Extras Page"));
+    Tap("Extras");
+    PressEscape(runner_);
+    EXPECT_FALSE(Shown("Extras Page"));
+    EXPECT_EQ(runner_.scene().name(), "Home");
+}
+
+TEST_F(HomeScreen, TheDemosLeadBackByTheirOwnHomeButton) {
+    for (const char* demo : {"Kart Race", "Riders", "Path Viewer"}) {
+        Tap("Extras");
+        Tap(demo);
+        ASSERT_TRUE(runner_.RunUntil([&] { return runner_.scene().name() != "Home"; }, 10.0f)) << demo;
+        runner_.Step(5);
+        ASSERT_TRUE(UIScript::Click("Home")) << demo;
+        ASSERT_TRUE(ReachScene("Home")) << demo;
+        runner_.Step(2);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/app/HeadlessRunner.h"
+#include "platform/app/Window.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
+#include "platform/ui/UIScript.h"
+#include "tests/e2e/ScreenLayout.h"
+#include "tests/support/MesaLeaks.h"
+#include "tests/support/ScreenShot.h"
+
+using namespace platform;
+
+namespace {
+
+struct ShotCase {
+    int width;
+    int height;
+};
+
+void PrintTo(const ShotCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
+/// The menu screens drawn into an offscreen window and saved next to the test program as
+/// menu_<screen>_<width>x<height>.png, for a person to look at; each is checked for a drawn
+/// world or backdrop and for its title's light letters where the layout put them.
+class MenuScreenshots : public ::testing::TestWithParam<ShotCase> {
+protected:
+    void SetUp() override {
+        PlayerPrefs::Use(PreferenceStore::OpenInMemory());
+        PlayerPrefs::SetInt("Total_Coin", 2450);
+        std::string error;
+        window_ = Window::OpenOffscreen(GetParam().width, GetParam().height, error);
+        if (!window_) GTEST_SKIP() << "no offscreen window here: " << error;
+        PinMesaLibraries();
+        auto runner = std::make_unique<HeadlessRunner>();
+        if (!runner->engine().AddSystem<RenderSystem>().AttachGraphics(error)) GTEST_SKIP() << "no GL ES 3 context here: " << error;
+        runner_ = std::move(runner);
+        ASSERT_TRUE(runner_->scenes().LoadBuildList());
+    }
+    void TearDown() override {
+        runner_.reset();  // before the window: the GL context outlives the renderer
+        window_.reset();
+        PlayerPrefs::Use(nullptr);
+    }
+
+    /// Share of the pixels in a screen box (bottom-left origin) that are near white.
+    static double LightShare(const ScreenShot& shot, const ScreenLayout::Box& box) {
+        return shot.Share(static_cast<int>(box.left), shot.height - static_cast<int>(box.top), static_cast<int>(box.right),
+                          shot.height - static_cast<int>(box.bottom), [](int r, int g, int b) { return r > 220 && g > 220 && b > 220; });
+    }
+
+    ScreenShot Take(const std::string& screen) {
+        runner_->Step(3);
+        const ShotCase& c = GetParam();
+        const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                                           ("menu_" + screen + "_" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png");
+        EXPECT_TRUE(SaveScreenshot(file.string()));
+        ScreenShot shot = ScreenShot::Read(file.string());
+        EXPECT_GT(shot.width, 0) << file;
+        return shot;
+    }
+
+    void Open(const char* scene) {
+        const BuildEntry* entry = runner_->scenes().buildList().ByName(scene);
+        ASSERT_NE(entry, nullptr) << scene;
+        ASSERT_TRUE(runner_->scenes().LoadSceneImmediately(entry->index));
+        runner_->Step(2);
+    }
+
+    void ExpectTitleDrawn(const ScreenShot& shot, const std::string& title) {
+        ASSERT_EQ(shot.width, GetParam().width);
+        ASSERT_EQ(shot.height, GetParam().height);
+        EXPECT_GT(shot.Colours(), 30u) << "more than a flat fill";
+        GameObject* label = runner_->scene().Find(title);
+        ASSERT_NE(label, nullptr) << title;
+        const Vector4 glyphs = label->GetComponent<Text>()->drawnBounds();
+        const ScreenLayout::Box box{label, glyphs.x, glyphs.y, glyphs.z, glyphs.w};
+        EXPECT_GT(LightShare(shot, box), 0.15) << title << ": its letters are on the picture";
+    }
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<HeadlessRunner> runner_;
+};
+
+TEST_P(MenuScreenshots, HomeGarageBikesAndSettings) {
+    Open("Home");
+    ExpectTitleDrawn(Take("home"), "Title");
+    ASSERT_TRUE(UIScript::Click("Extras"));
+    runner_->Step(3);
+    ExpectTitleDrawn(Take("home_extras"), "Extras Title");
+    Open("Garage");
+    ExpectTitleDrawn(Take("garage"), "Title");
+    for (int car = 1; car <= 2; ++car) {
+        ASSERT_TRUE(UIScript::Click("Next"));
+        runner_->RunFor(0.5f);
+        ExpectTitleDrawn(Take("garage_car" + std::to_string(car)), "Vehicle Name");
+    }
+    Open("Bikes");
+    ExpectTitleDrawn(Take("bikes"), "Title");
+    Open("Settings");
+    ExpectTitleDrawn(Take("settings"), "Title");
+    ASSERT_TRUE(UIScript::Click("Reset Progress"));
+    runner_->Step(3);
+    ExpectTitleDrawn(Take("settings_reset"), "Question");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreenshots, ::testing::Values(ShotCase{1280, 720}, ShotCase{400, 700}),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
+
+/// What a player sees and presses on a screen: every active image, slider and button (its
+/// rectangle) and every active text (the box its glyphs covered in the last frame drawn), under
+/// `root` or the whole scene; backdrops that cover the whole screen are left out. Finds what
+/// leaves the screen and what overlaps: two boxes that cross, where neither holds the other (a
+/// label on its button, an icon on its badge).
+class ScreenLayout {
+public:
+    struct Box {
+        platform::GameObject* object = nullptr;
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+
+    ScreenLayout(platform::Scene& scene, platform::GameObject* root, int width, int height) : width_(width), height_(height) {
+        std::vector<platform::GameObject*> roots;
+        if (root) roots.push_back(root);
+        else roots = scene.GetRootGameObjects();
+        for (platform::GameObject* object : roots) Collect(*object->transform());
+    }
+
+    const std::vector<Box>& boxes() const { return boxes_; }
+
+    /// One line per box off the screen and per pair that overlaps.
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> problems;
+        for (size_t i = 0; i < boxes_.size(); ++i) {
+            const Box& a = boxes_[i];
+            if (!Holds({nullptr, 0, 0, static_cast<float>(width_), static_cast<float>(height_)}, a)) {
+                problems.push_back("'" + a.object->name + "' leaves the screen");
+            }
+            for (size_t j = 0; j < i; ++j) {
+                const Box& b = boxes_[j];
+                const bool apart = a.right <= b.left + kSlack || b.right <= a.left + kSlack || a.top <= b.bottom + kSlack || b.top <= a.bottom + kSlack;
+                if (!apart && !Holds(a, b) && !Holds(b, a)) problems.push_back("'" + a.object->name + "' overlaps '" + b.object->name + "'");
+            }
+        }
+        return problems;
+    }
+
+private:
+    static constexpr float kSlack = 0.5f;
+
+    static bool Holds(const Box& outer, const Box& inner) {
+        return inner.left >= outer.left - kSlack && inner.bottom >= outer.bottom - kSlack && inner.right <= outer.right + kSlack &&
+               inner.top <= outer.top + kSlack;
+    }
+
+    void Collect(platform::Transform& at) {
+        platform::GameObject* object = at.gameObject();
+        if (!object->activeInHierarchy()) return;
+        if (auto* text = object->GetComponent<platform::Text>(); text && !text->text.empty()) {
+            const platform::Vector4 glyphs = text->drawnBounds();
+            boxes_.push_back({object, glyphs.x, glyphs.y, glyphs.z, glyphs.w});
+        } else if (object->GetComponent<platform::Image>() || object->GetComponent<platform::Slider>() ||
+                   object->GetComponent<platform::Button>()) {
+            const auto corners = object->GetComponent<platform::UIRect>()->ScreenCorners();
+            const Box box{object, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+            const bool backdrop = box.right - box.left >= static_cast<float>(width_) && box.top - box.bottom >= static_cast<float>(height_);
+            if (!backdrop) boxes_.push_back(box);
+        }
+        for (platform::Transform* child : at.children()) Collect(*child);
+    }
+
+    int width_;
+    int height_;
+    std::vector<Box> boxes_;
+};

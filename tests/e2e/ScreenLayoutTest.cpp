@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/app/HeadlessRunner.h"
+#include "platform/display/Screen.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/UIScript.h"
+#include "tests/e2e/ScreenLayout.h"
+
+using namespace platform;
+
+namespace {
+
+struct ScreenCase {
+    const char* scene;  // by its name in the build list
+    const char* opens;  // a button pressed first to open a page over the screen, or empty
+    const char* page;   // the page whose contents are checked then (the rest lies under it)
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.scene << " " << c.opens; }
+
+/// Every menu screen as shipped, at phone and desktop sizes in landscape and portrait: nothing
+/// the player sees or presses leaves the screen or overlaps another.
+class MenuLayout : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    void SetUp() override {
+        PlayerPrefs::Use(PreferenceStore::OpenInMemory());
+        // A five-digit balance: the widest the coin badge has to hold in practice.
+        PlayerPrefs::SetInt("Total_Coin", 88888);
+        runner_.engine().AddSystem<RenderSystem>();  // headless: draws the UI lists without GL
+        ASSERT_TRUE(runner_.scenes().LoadBuildList());
+    }
+    void TearDown() override {
+        Screen::SetSize(1280, 720);
+        PlayerPrefs::Use(nullptr);
+    }
+    HeadlessRunner runner_;
+};
+
+TEST_P(MenuLayout, NothingLeavesTheScreenOrOverlapsFromSmallPortraitToLargeLandscape) {
+    const ScreenCase& c = GetParam();
+    const BuildEntry* entry = runner_.scenes().buildList().ByName(c.scene);
+    ASSERT_NE(entry, nullptr) << c.scene;
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(entry->index));
+    runner_.Step(2);
+    if (*c.opens) {
+        ASSERT_TRUE(UIScript::Click(c.opens)) << c.opens;
+        runner_.Step(3);
+    }
+    GameObject* page = *c.page ? runner_.scene().Find(c.page) : nullptr;
+    if (*c.page) {
+        ASSERT_TRUE(page && page->activeInHierarchy()) << c.page;
+    }
+
+    const std::pair<int, int> screens[] = {{1280, 720}, {640, 360}, {2560, 1440}, {1920, 1080}, {400, 700}, {720, 1280}};
+    for (const auto& [width, height] : screens) {
+        Screen::SetSize(width, height);
+        runner_.Step(2);
+        const ScreenLayout layout(runner_.scene(), page, width, height);
+        EXPECT_GE(layout.boxes().size(), 4u) << width << "x" << height;
+        for (const ScreenLayout::Box& box : layout.boxes()) {
+            EXPECT_GT(box.right - box.left, 0.0f) << "'" << box.object->name << "' was not drawn";
+        }
+        for (const std::string& problem : layout.Problems()) ADD_FAILURE() << width << "x" << height << ": " << problem;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
+                         ::testing::Values(ScreenCase{"Home", "", ""}, ScreenCase{"Home", "Extras", "Extras Page"},
+                                           ScreenCase{"Garage", "", ""}, ScreenCase{"Bikes", "", ""},
+                                           ScreenCase{"Settings", "", ""},
+                                           ScreenCase{"Settings", "Reset Progress", "Reset Question"}),
+                         [](const auto& info) {
+                             std::string name = std::string(info.param.scene) + info.param.opens;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+}  // namespace
