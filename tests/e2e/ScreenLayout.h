@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,15 @@
 /// rectangle) and every active text (the box its glyphs covered in the last frame drawn), under
 /// `root` or the whole scene; backdrops that cover the whole screen are left out. Finds what
 /// leaves the screen and what overlaps: two boxes that cross, where neither holds the other (a
-/// label on its button, an icon on its badge).
+/// label on its button, an icon on its badge), unless both are plain pictures on one dial or card
+/// (a needle and its hub).
 class ScreenLayout {
 public:
     struct Box {
         platform::GameObject* object = nullptr;
         float left = 0, bottom = 0, right = 0, top = 0;
+        /// A plain image: neither read nor pressed.
+        bool picture = false;
     };
 
     ScreenLayout(platform::Scene& scene, platform::GameObject* root, int width, int height) : width_(width), height_(height) {
@@ -44,7 +48,9 @@ public:
             for (size_t j = 0; j < i; ++j) {
                 const Box& b = boxes_[j];
                 const bool apart = a.right <= b.left + kSlack || b.right <= a.left + kSlack || a.top <= b.bottom + kSlack || b.top <= a.bottom + kSlack;
-                if (!apart && !Holds(a, b) && !Holds(b, a)) problems.push_back("'" + a.object->name + "' overlaps '" + b.object->name + "'");
+                if (!apart && !Holds(a, b) && !Holds(b, a) && !OnOneCard(a, b)) {
+                    problems.push_back("'" + a.object->name + "' overlaps '" + b.object->name + "'");
+                }
             }
         }
         return problems;
@@ -58,6 +64,14 @@ private:
                inner.top <= outer.top + kSlack;
     }
 
+    bool OnOneCard(const Box& a, const Box& b) const {
+        if (!a.picture || !b.picture) return false;
+        for (const Box& card : boxes_) {
+            if (card.picture && card.object != a.object && card.object != b.object && Holds(card, a) && Holds(card, b)) return true;
+        }
+        return false;
+    }
+
     void Collect(platform::Transform& at) {
         platform::GameObject* object = at.gameObject();
         if (!object->activeInHierarchy()) return;
@@ -66,8 +80,14 @@ private:
             boxes_.push_back({object, glyphs.x, glyphs.y, glyphs.z, glyphs.w});
         } else if (object->GetComponent<platform::Image>() || object->GetComponent<platform::Slider>() ||
                    object->GetComponent<platform::Button>()) {
-            const auto corners = object->GetComponent<platform::UIRect>()->ScreenCorners();
-            const Box box{object, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+            // The screen bounds of the turned rectangle (a dial's needle, an arrow turned round).
+            Box box{object, 1e9f, 1e9f, -1e9f, -1e9f, !object->GetComponent<platform::Button>() && !object->GetComponent<platform::Slider>()};
+            for (const platform::Vector2 corner : object->GetComponent<platform::UIRect>()->ScreenCorners()) {
+                box.left = std::min(box.left, corner.x);
+                box.bottom = std::min(box.bottom, corner.y);
+                box.right = std::max(box.right, corner.x);
+                box.top = std::max(box.top, corner.y);
+            }
             const bool backdrop = box.right - box.left >= static_cast<float>(width_) && box.top - box.bottom >= static_cast<float>(height_);
             if (!backdrop) boxes_.push_back(box);
         }

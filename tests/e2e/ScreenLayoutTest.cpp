@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
                          ::testing::Values(ScreenCase{"Home", "", ""}, ScreenCase{"Home", "Extras", "Extras Page"},
                                            ScreenCase{"Garage", "", ""}, ScreenCase{"Bikes", "", ""},
                                            ScreenCase{"Settings", "", ""},
-                                           ScreenCase{"Settings", "Reset Progress", "Reset Question"}),
+                                           ScreenCase{"Settings", "Reset Progress", "Reset Question"},
+                                           ScreenCase{"Level 1", "", ""}, ScreenCase{"Level 1", "Pause", "Pause Panel"}),
                          [](const auto& info) {
                              std::string name = std::string(info.param.scene) + info.param.opens;
                              std::erase(name, ' ');

@@ -86,6 +86,24 @@ TEST_F(GarageFlow, ACarTheBalanceDoesNotCoverStaysForSale) {
     EXPECT_TRUE(UIScript::Click("Buy"));
 }
 
+TEST_F(GarageFlow, ACurrentCarNoLongerOwnedOpensForSaleAndCannotBeDrivenForFree) {
+    // As the claim reset leaves it: car 3 current, its flag cleared.
+    PlayerPrefs::SetInt(ProgressKeys::CurrentCar, 3);
+    PlayerPrefs::SetInt(ProgressKeys::PurchasedVehicle(3), 0);
+    Open();
+    EXPECT_EQ(screen_->car_index(), 3);
+    EXPECT_EQ(Shown("Price"), std::to_string(screen_->Car_prefabs.at(3).price));
+    EXPECT_FALSE(UIScript::Click("Drive")) << "no drive button for a car that must be bought";
+    EXPECT_TRUE(UIScript::Click("Buy"));
+    runner_.Step(3);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(3)), 0) << "no coins, no car";
+    // Even called straight, the choice is refused and nothing loads.
+    screen_->Select_Car();
+    runner_.Step(5);
+    EXPECT_FALSE(screen_->isLoading());
+    EXPECT_EQ(runner_.scene().buildIndex(), garageIndex_);
+}
+
 TEST_F(GarageFlow, BackReturnsHome) {
     Open();
     Tap("Back");
