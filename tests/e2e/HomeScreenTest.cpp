@@ -71,12 +71,12 @@ TEST_P(HomeTo, OpensFromItsButtonAndEscLeadsBackHome) {
     ASSERT_TRUE(ReachScene(c.scene)) << "the button opens " << c.scene;
     runner_.Step(5);
     PressEscape(runner_);
-    if (runner_.scene().name() != "Home") PressEscape(runner_);  // a level asks through its pause menu
+    if (runner_.scene().name() != "Home") PressEscape(runner_);  // a scene with a pause menu asks first
     EXPECT_TRUE(ReachScene("Home")) << "Esc";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HomeTo,
-                         ::testing::Values(Destination{"Play", "Level 1", false}, Destination{"Garage", "Garage", false},
+                         ::testing::Values(Destination{"Play", "Level Map", false}, Destination{"Garage", "Garage", false},
                                            Destination{"Bikes", "Bikes", false}, Destination{"Settings", "Settings", false},
                                            Destination{"Curved World", "Curved World Demo", true},
                                            Destination{"Twisting Road", "Spline Demo", true},
