@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
 #include <vector>
 
+#include "bench/support/BulletReferenceCar.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -52,14 +52,6 @@ void BM_ChassisStepEightCars(benchmark::State& state) { StepCars(state, 8); }
 
 // The same ground, chassis and wheels on Bullet's own ray-cast vehicle, as the cost to compare with.
 void BM_BulletRaycastVehicleStep(benchmark::State& state) {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-    world.setGravity({0, -9.81f, 0});
-    world.getSolverInfo().m_numIterations = 10;
-
     const MeshPtr groundMesh = GroundMesh();
     btTriangleMesh triangles;
     const std::vector<Vector3>& vertices = groundMesh->vertices();
@@ -69,47 +61,13 @@ void BM_BulletRaycastVehicleStep(benchmark::State& state) {
         triangles.addTriangle({a.x, a.y, a.z}, {b.x, b.y, b.z}, {c.x, c.y, c.z});
     }
     btBvhTriangleMeshShape groundShape(&triangles, true);
-    btRigidBody ground(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &groundShape));
-    world.addRigidBody(&ground);
-
-    const float mass = 1200.0f;
-    btBoxShape chassisShape({0.9f, 0.25f, 2.0f});
-    btCompoundShape compound;
-    compound.addChildShape(btTransform::getIdentity(), &chassisShape);
-    btVector3 inertia;
-    compound.calculateLocalInertia(mass, inertia);
-    btRigidBody chassis(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, &compound, inertia));
-    chassis.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, TestChassis::kRideHeight, 0}));
-    chassis.setActivationState(DISABLE_DEACTIVATION);
-    chassis.setDamping(kDrag, 0.05f);
-    world.addRigidBody(&chassis);
-
-    btRaycastVehicle::btVehicleTuning tuning;
-    tuning.m_suspensionStiffness = 35000.0f / mass;
-    tuning.m_suspensionCompression = 4500.0f / mass;
-    tuning.m_suspensionDamping = 4500.0f / mass;
-    tuning.m_maxSuspensionTravelCm = 30.0f;
-    tuning.m_frictionSlip = 1.5f;
-    btDefaultVehicleRaycaster raycaster(&world);
-    btRaycastVehicle vehicle(tuning, &chassis, &raycaster);
-    vehicle.setCoordinateSystem(0, 1, 2);
-    const float corners[4][2] = {{-0.8f, 1.3f}, {0.8f, 1.3f}, {-0.8f, -1.3f}, {0.8f, -1.3f}};
-    for (int i = 0; i < 4; ++i) {
-        vehicle.addWheel({corners[i][0], -0.25f, corners[i][1]}, {0, -1, 0}, {-1, 0, 0}, 0.3f, 0.35f, tuning, i < 2);
-        vehicle.applyEngineForce(kMotorTorque / 0.35f, i);
-    }
-    const float steer = kSteerDegrees * SIMD_PI / 180.0f;
-    vehicle.setSteeringValue(steer, 0);
-    vehicle.setSteeringValue(steer, 1);
-    world.addAction(&vehicle);
-
-    for (int i = 0; i < kWarmUpSteps; ++i) world.stepSimulation(kStep, 0);
-    for (auto _ : state) world.stepSimulation(kStep, 0);
-    state.counters["speed"] = chassis.getLinearVelocity().length();
-    state.counters["upright"] = chassis.getWorldTransform().getBasis().getColumn(1).y();
-    world.removeAction(&vehicle);
-    world.removeRigidBody(&chassis);
-    world.removeRigidBody(&ground);
+    bench::BulletReferenceCar car(groundShape, btTransform::getIdentity(), bench::ReferenceChassis{},
+                                  {0, TestChassis::kRideHeight, 0}, kDrag);
+    car.Drive(kMotorTorque / 0.35f, kSteerDegrees * SIMD_PI / 180.0f);
+    for (int i = 0; i < kWarmUpSteps; ++i) car.Step(kStep);
+    for (auto _ : state) car.Step(kStep);
+    state.counters["speed"] = car.speed();
+    state.counters["upright"] = car.upright();
 }
 
 BENCHMARK(BM_ChassisStepOneCar);

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <string>
 
+#include "bench/support/BulletReferenceCar.h"
 #include "game/race/VehicleControl.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/physics/Rigidbody.h"
@@ -21,15 +23,16 @@ constexpr float kSpeedCap = 40.0f;
 constexpr float kSteer = 0.6f;
 constexpr float kWarmUpSeconds = 5.0f;
 
-// The test track with its own two cars replaced by `cars` template cars in two staggered rows,
-// each circling toward the middle of the track, clear of the walls, the ramp and each other.
-// The skid-mark manager is left out: circling cars slide all the time, and its once-per-frame
-// mesh rebuild would swamp the step being timed.
+// The test track's world (its light, ground, ramp and walls) with `cars` template cars in two
+// staggered rows, each circling toward the middle of the track, clear of the walls, the ramp and
+// each other. The rest is left out: the track's own cars and the controls that name them, and the
+// skid-mark manager, whose per-frame work is timed on its own (circling cars slide all the time).
 nlohmann::json TrackWithCars(int cars) {
     nlohmann::json track = ReadJsonFile(std::string(CURVED_CONTENT_DIR) + "/scenes/test_track.json", "test_track");
+    const std::set<std::string> world{"sun", "ground", "ramp", "wallNorth", "wallWest", "wallEast"};
     nlohmann::json objects = nlohmann::json::array();
     for (const auto& object : track["objects"]) {
-        if (!object.contains("template") && object.value("id", "") != "skidmarks") objects.push_back(object);
+        if (world.count(object.value("id", ""))) objects.push_back(object);
     }
     for (int i = 0; i < cars; ++i) {
         // West loops centred on z 0, 50, 100, 150; east ones on z 60 … 210, clear of the ramp.
@@ -69,7 +72,33 @@ void StepCars(benchmark::State& state, int cars) {
 void BM_PhysicsStepOneCar(benchmark::State& state) { StepCars(state, 1); }
 void BM_PhysicsStepEightCars(benchmark::State& state) { StepCars(state, 8); }
 
+// The template car's chassis on Bullet's own ray-cast vehicle, on the test track's ground box: the
+// cost our whole car step is compared with, in the same run. Its centre of mass sits where the car's
+// controller puts it (0.15 below the object's origin); the box and the wheels are placed from there.
+void BM_BulletRaycastVehicleStep(benchmark::State& state) {
+    bench::ReferenceChassis chassis;
+    chassis.mass = 1000.0f;
+    chassis.boxHalfExtents = {0.9f, 0.3f, 2.1f};
+    chassis.boxOffset = {0.0f, 0.25f, 0.0f};
+    chassis.wheels = {btVector3(-0.95f, 0.05f, 1.35f), btVector3(0.95f, 0.05f, 1.35f), btVector3(-0.95f, 0.05f, -1.35f),
+                      btVector3(0.95f, 0.05f, -1.35f)};
+    chassis.wheelRadius = 0.4f;
+    chassis.suspensionTravel = 0.45f;
+    chassis.spring = 30000.0f;
+    chassis.damper = 4500.0f;
+    btBoxShape ground({40.0f, 0.5f, 150.0f});
+    bench::BulletReferenceCar car(ground, btTransform(btQuaternion::getIdentity(), {0.0f, -0.5f, 100.0f}), chassis,
+                                  {-32.0f, 0.85f, 0.0f}, 0.05f);
+    // About 190 N a wheel holds 15 m/s against the drag, turned 12° as the circling cars are.
+    car.Drive(190.0f, 12.0f * SIMD_PI / 180.0f);
+    for (int i = 0; i < static_cast<int>(kWarmUpSeconds / kStep); ++i) car.Step(kStep);
+    for (auto _ : state) car.Step(kStep);
+    state.counters["speed"] = car.speed();
+    state.counters["upright"] = car.upright();
+}
+
 }  // namespace
 
 BENCHMARK(BM_PhysicsStepOneCar);
 BENCHMARK(BM_PhysicsStepEightCars);
+BENCHMARK(BM_BulletRaycastVehicleStep);
