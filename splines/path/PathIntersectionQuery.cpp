@@ -1,5 +1,4 @@
-#include <limits>
-
+#include "splines/path/SegmentFoot.h"
 #include "splines/path/WaypointsModule.h"
 
 using namespace platform;
@@ -42,11 +41,8 @@ PathIntersectionData WaypointsModule::GetPathIntersectionData(Vector3 position, 
         const Vector3 a = start->Position;
         const Vector3 segment = start->Next->Position - a;
         const Vector3 toPoint = position - a;
-        const float segmentSqr = Vector3::Dot(segment, segment);
-        const Vector3 foot = segmentSqr < std::numeric_limits<float>::denorm_min()
-                                 ? Vector3::zero()
-                                 : segment * Vector3::Dot(toPoint, segment) / segmentSqr;
-        if (foot.sqrMagnitude() > segmentSqr || Vector3::Dot(segment, foot) < 0.0f) continue;
+        Vector3 foot;
+        if (!SegmentFoot(toPoint, segment, foot)) continue;
         const Vector3 gap = foot - toPoint;
         const float gapLength = gap.magnitude();
         if (gapLength < distanceToPath) {
