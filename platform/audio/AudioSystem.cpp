@@ -80,7 +80,10 @@ void AudioSystem::EndFrame() {
         for (auto& [source, voice] : voices_) {
             ALint state = AL_STOPPED;
             alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
-            if (state == AL_PLAYING) alSourcePause(voice.id);
+            if (state == AL_PLAYING) {
+                alSourcePause(voice.id);
+                voice.pausedByUs = true;
+            }
         }
         return;
     }
@@ -104,9 +107,37 @@ unsigned int AudioSystem::BufferFor(const std::shared_ptr<AudioClip>& clip) {
 }
 
 void AudioSystem::Silence(Voice& voice) {
+    if (voice.silent) return;
     ALint state = AL_STOPPED;
     alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
     if (state == AL_PLAYING || state == AL_PAUSED) alSourceStop(voice.id);
+    voice.silent = true;
+    voice.pausedByUs = false;
+}
+
+void AudioSystem::SendSettings(const AudioSource& source, Vector3 offset, Voice& voice) {
+    const Sent wanted{offset,
+                      source.audibleVolume(),
+                      std::max(source.pitch(), 1e-3f),
+                      source.minDistance,
+                      source.maxDistance,
+                      source.loop ? AL_TRUE : AL_FALSE,
+                      DistanceModel(source.rolloffMode)};
+    Sent& sent = voice.sent;
+    const bool all = !voice.anythingSent;
+    if (all) alSourcei(voice.id, AL_SOURCE_RELATIVE, AL_TRUE);
+    // Our frame is left-handed with z forward; OpenAL's listener looks down −z.
+    if (all || wanted.position != sent.position) alSource3f(voice.id, AL_POSITION, offset.x, offset.y, -offset.z);
+    if (all || wanted.gain != sent.gain) alSourcef(voice.id, AL_GAIN, wanted.gain);
+    if (all || wanted.pitch != sent.pitch) alSourcef(voice.id, AL_PITCH, wanted.pitch);
+    if (all || wanted.looping != sent.looping) alSourcei(voice.id, AL_LOOPING, wanted.looping);
+    if (all || wanted.referenceDistance != sent.referenceDistance) {
+        alSourcef(voice.id, AL_REFERENCE_DISTANCE, wanted.referenceDistance);
+    }
+    if (all || wanted.maxDistance != sent.maxDistance) alSourcef(voice.id, AL_MAX_DISTANCE, wanted.maxDistance);
+    if (all || wanted.distanceModel != sent.distanceModel) alSourcei(voice.id, AL_DISTANCE_MODEL, wanted.distanceModel);
+    sent = wanted;
+    voice.anythingSent = true;
 }
 
 void AudioSystem::Sync(AudioSource& source, Voice& voice) {
@@ -120,31 +151,35 @@ void AudioSystem::Sync(AudioSource& source, Voice& voice) {
         alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(BufferFor(source.clip)));
         voice.clip = source.clip.get();
         voice.playCount = 0;
+        voice.pausedByUs = false;
     }
     const AudioListener* listener = listeners_.empty() ? nullptr : listeners_.back();
-    // Our frame is left-handed with z forward; OpenAL's listener looks down −z.
-    const Vector3 offset = ListenerSpaceOffset(source, listener);
-    alSourcei(voice.id, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(voice.id, AL_POSITION, offset.x, offset.y, -offset.z);
-    alSourcef(voice.id, AL_GAIN, source.audibleVolume());
-    alSourcef(voice.id, AL_PITCH, std::max(source.pitch(), 1e-3f));
-    alSourcei(voice.id, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
-    alSourcef(voice.id, AL_REFERENCE_DISTANCE, source.minDistance);
-    alSourcef(voice.id, AL_MAX_DISTANCE, source.maxDistance);
-    alSourcei(voice.id, AL_DISTANCE_MODEL, DistanceModel(source.rolloffMode));
+    SendSettings(source, ListenerSpaceOffset(source, listener), voice);
 
-    ALint state = AL_STOPPED;
-    alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
     if (voice.playCount != clock.playCount()) {
         // A new Play: start from where the clock is (it may already have run a frame).
         voice.playCount = clock.playCount();
         alSourceStop(voice.id);
         alSourcef(voice.id, AL_SEC_OFFSET, clock.time());
         alSourcePlay(voice.id);
-        alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
+        voice.silent = false;
+        voice.pausedByUs = false;
     }
-    if (clock.isPaused() && state == AL_PLAYING) alSourcePause(voice.id);
-    if (clock.isPlaying() && state == AL_PAUSED) alSourcePlay(voice.id);
+    // The device's state is asked only when the clock's and ours may differ: the clock paused
+    // (the voice may still play), or a voice we paused whose clock runs again.
+    if (clock.isPaused() && !voice.pausedByUs) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING) {
+            alSourcePause(voice.id);
+            voice.pausedByUs = true;
+        }
+    } else if (clock.isPlaying() && voice.pausedByUs) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
+        if (state == AL_PAUSED) alSourcePlay(voice.id);
+        voice.pausedByUs = false;
+    }
 }
 
 }  // namespace platform

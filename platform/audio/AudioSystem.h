@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/EngineSystem.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 
@@ -35,13 +36,32 @@ public:
     void EndFrame() override;
 
 private:
+    /// What a device voice was last told, so a frame sends only what changed: every call to the
+    /// library takes its lock.
+    struct Sent {
+        Vector3 position;
+        float gain = 0.0f;
+        float pitch = 0.0f;
+        float referenceDistance = 0.0f;
+        float maxDistance = 0.0f;
+        int looping = 0;
+        int distanceModel = 0;
+    };
     struct Voice {
         unsigned int id = 0;
         const AudioClip* clip = nullptr;
         uint64_t playCount = 0;
+        bool anythingSent = false;
+        Sent sent;
+        // Set when we paused the voice, cleared when we play or stop it: a playing voice needs no
+        // state query unless its clock is paused.
+        bool pausedByUs = false;
+        // Stopped by us with nothing played since: silence needs no query either.
+        bool silent = false;
     };
 
     void Sync(AudioSource& source, Voice& voice);
+    static void SendSettings(const AudioSource& source, Vector3 offset, Voice& voice);
     unsigned int BufferFor(const std::shared_ptr<AudioClip>& clip);
     void Silence(Voice& voice);
 
