@@ -140,5 +140,38 @@ INSTANTIATE_TEST_SUITE_P(Mixing, ListenerVolume,
                                            ListenerVolumeCase{"EffectSilenced", false, 0.0f, 1.0f, 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The system tells the device only what changed, so every change after quiet frames must still
+// arrive, and pausing, resuming, stopping and playing again must reach the voice.
+TEST_F(MixingTest, ChangesAfterQuietFramesReachTheVoice) {
+    source->Play();
+    runner.Step(10);
+    const float full = Peak(Render(4410));
+    EXPECT_GT(full, 0.1f);
+    runner.Step(10);  // nothing changes for a while
+    source->SetVolume(0.5f);
+    runner.Step();
+    Render(512);
+    EXPECT_NEAR(Peak(Render(4410)) / full, 0.5f, 0.03f);
+
+    source->Pause();
+    runner.Step(3);
+    Render(512);
+    EXPECT_LT(Peak(Render(4410)), 1e-4f) << "paused";
+    source->UnPause();
+    runner.Step();
+    Render(512);
+    EXPECT_NEAR(Peak(Render(4410)) / full, 0.5f, 0.03f) << "resumed";
+
+    source->Stop();
+    runner.Step(3);
+    Render(512);
+    EXPECT_LT(Peak(Render(4410)), 1e-4f) << "stopped";
+    source->SetVolume(1.0f);
+    source->Play();
+    runner.Step();
+    Render(512);
+    EXPECT_NEAR(Peak(Render(4410)) / full, 1.0f, 0.05f) << "played again at the new volume";
+}
+
 }  // namespace
 }  // namespace platform
