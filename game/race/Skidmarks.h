@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
 #include "platform/scene/Behaviour.h"
@@ -9,11 +10,17 @@
 namespace platform {
 template <class T>
 class TypeBinder;
+class Mesh;
 }
 
 /// The scene's one store of skid-mark sections: a fixed ring shared by every wheel of every
 /// vehicle, drawn as one mesh on this object. Fits a WheelSkidmarks on each wheel collider on its
 /// first frame.
+///
+/// The mesh has one quad per slot of the ring, in slot order, laid out once; a slot without a quad
+/// to draw holds four copies of the origin. A frame rewrites only the quads its new sections
+/// touched: the new sections' own, those drawn from a section whose edges the new one moved, and
+/// those whose predecessor just became too old. Sections are written through AddSkidMark only.
 class Skidmarks : public platform::Behaviour {
     CURVED_COMPONENT(Skidmarks, platform::Behaviour)
 
@@ -55,6 +62,31 @@ public:
 
 private:
     void FitWheelSkidmarks();
-    void RebuildMesh();
     markSection& SlotOf(int runningNumber);
+    int SlotIndex(int runningNumber) const;
+    bool YieldsQuad(int slot) const;
+
+    // Which slots draw their quad from a given slot's section: one list per slot, threaded through
+    // `nextReader_` and `previousReader_`, so that nothing is allocated after Awake.
+    void Link(int slot, int predecessorSlot);
+    void Unlink(int slot);
+    void MarkDirty(int slot);
+    void MarkReadersDirty(int predecessorSlot, bool onlyOfNumber, int runningNumber);
+
+    void LayOutMesh(platform::Mesh& mesh);
+    void WriteDirtyQuads(platform::Mesh& mesh);
+    void FillQuad(int slot, size_t at);
+
+    std::vector<int> firstReader_;
+    std::vector<int> nextReader_;
+    std::vector<int> previousReader_;
+    std::vector<int> readsFrom_;
+    std::vector<char> dirty_;
+    std::vector<int> dirtySlots_;
+    bool meshBounded_ = false;
+    // One run of quads on its way into the mesh.
+    std::vector<platform::Vector3> runVertices_;
+    std::vector<platform::Vector3> runNormals_;
+    std::vector<platform::Vector4> runTangents_;
+    std::vector<platform::Color> runColors_;
 };

@@ -1,6 +1,8 @@
 #include "platform/geometry/Mesh.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 
@@ -80,6 +82,62 @@ void Mesh::Clear() {
     triangles_.clear();
     bounds_ = Bounds();
     Touch();
+}
+
+namespace {
+
+template <class T>
+void WriteChannel(std::vector<T>& channel, int first, std::span<const T> values, const char* name) {
+    if (values.empty()) return;
+    if (channel.size() < static_cast<size_t>(first) + values.size()) {
+        throw std::out_of_range(std::string("vertex write past the end of the mesh's ") + name);
+    }
+    std::copy(values.begin(), values.end(), channel.begin() + first);
+}
+
+}  // namespace
+
+void Mesh::WriteVertices(int first, const VertexRun& run) {
+    const size_t count = run.vertices.size();
+    if (first < 0 || static_cast<size_t>(first) + count > vertices_.size()) {
+        throw std::out_of_range("vertex write of " + std::to_string(count) + " from " + std::to_string(first) +
+                                " is outside the " + std::to_string(vertexCount()) + " vertices");
+    }
+    for (size_t size : {run.normals.size(), run.tangents.size(), run.colors.size(), run.uv.size()}) {
+        if (size != 0 && size != count) throw std::out_of_range("vertex write channels differ in length");
+    }
+    WriteChannel(vertices_, first, run.vertices, "vertices");
+    WriteChannel(normals_, first, run.normals, "normals");
+    WriteChannel(tangents_, first, run.tangents, "tangents");
+    WriteChannel(colors_, first, run.colors, "colours");
+    WriteChannel(uv_, first, run.uv, "texture coordinates");
+    ++version_;
+    edits_[nextEdit_] = {version_, first, static_cast<int>(count)};
+    nextEdit_ = (nextEdit_ + 1) % edits_.size();
+}
+
+void Mesh::EncapsulateBounds(const Bounds& box) {
+    bounds_.SetMinMax(Vector3::Min(bounds_.min(), box.min()), Vector3::Max(bounds_.max(), box.max()));
+}
+
+bool Mesh::VerticesChangedSince(uint64_t version, int& first, int& count) const {
+    first = 0;
+    count = 0;
+    if (version == version_) return true;
+    if (version < wholeVersion_ || version > version_ || version_ - version > edits_.size()) return false;
+    // The log holds the last edits by version; every one after `version` must still be there.
+    int lo = 0, hi = 0;
+    uint64_t found = 0;
+    for (const VertexEdit& edit : edits_) {
+        if (edit.version <= version || edit.version > version_) continue;
+        lo = found == 0 ? edit.first : std::min(lo, edit.first);
+        hi = found == 0 ? edit.first + edit.count : std::max(hi, edit.first + edit.count);
+        ++found;
+    }
+    if (found != version_ - version) return false;
+    first = lo;
+    count = hi - lo;
+    return true;
 }
 
 }  // namespace platform

@@ -30,12 +30,42 @@ GpuMeshCache::Buffers GpuMeshCache::Get(const MeshPtr& mesh) {
     // A new mesh may reuse a freed one's address: the weak pointer tells them apart.
     const bool sameMesh = entry.mesh.lock() == mesh;
     if (!sameMesh || entry.version != mesh->version() || entry.vertexArray == 0) {
-        entry.mesh = mesh;
+        int first = 0;
+        int count = 0;
+        if (sameMesh && entry.vertexArray != 0 && entry.vertexCount == mesh->vertexCount() &&
+            mesh->VerticesChangedSince(entry.version, first, count)) {
+            UploadVertices(*mesh, entry, first, count);
+        } else {
+            entry.mesh = mesh;
+            Upload(*mesh, entry);
+        }
         entry.version = mesh->version();
-        Upload(*mesh, entry);
     }
     return {entry.vertexArray, entry.indexCount};
 }
+
+namespace {
+
+MeshVertex PackVertex(const Mesh& mesh, size_t i) {
+    const auto& normals = mesh.normals();
+    const auto& uvs = mesh.uv();
+    const auto& colors = mesh.colors();
+    const Vector3 p = mesh.vertices()[i];
+    const Vector3 n = i < normals.size() ? normals[i] : Vector3::up();
+    const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2{};
+    const Color c = i < colors.size() ? colors[i] : Color::white();
+    return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
+}
+
+// Packs vertices [first, first + count) into `staging`, reusing its storage.
+const MeshVertex* PackVertices(const Mesh& mesh, int first, int count, std::vector<unsigned char>& staging) {
+    staging.resize(static_cast<size_t>(count) * sizeof(MeshVertex));
+    auto* packed = reinterpret_cast<MeshVertex*>(staging.data());
+    for (int i = 0; i < count; ++i) packed[i] = PackVertex(mesh, static_cast<size_t>(first + i));
+    return packed;
+}
+
+}  // namespace
 
 void GpuMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     if (entry.vertexArray == 0) {
@@ -43,23 +73,14 @@ void GpuMeshCache::Upload(const Mesh& mesh, Entry& entry) {
         glGenBuffers(1, &entry.vertexBuffer);
         glGenBuffers(1, &entry.indexBuffer);
     }
-    const auto& positions = mesh.vertices();
-    const auto& normals = mesh.normals();
-    const auto& uvs = mesh.uv();
-    const auto& colors = mesh.colors();
-    std::vector<MeshVertex> vertices(positions.size());
-    for (size_t i = 0; i < positions.size(); ++i) {
-        const Vector3 n = i < normals.size() ? normals[i] : Vector3::up();
-        const Vector2 uv = i < uvs.size() ? uvs[i] : Vector2{};
-        const Color c = i < colors.size() ? colors[i] : Color::white();
-        vertices[i] = {{positions[i].x, positions[i].y, positions[i].z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
-    }
+    const int count = mesh.vertexCount();
+    const MeshVertex* vertices = PackVertices(mesh, 0, count, staging_);
     std::vector<GLuint> indices(mesh.triangles().begin(), mesh.triangles().end());
     const GLenum usage = mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
 
     glBindVertexArray(entry.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, entry.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), usage);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(MeshVertex)), vertices, usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(), usage);
     SetAttribute(0, 3, offsetof(MeshVertex, position));
@@ -68,6 +89,16 @@ void GpuMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     SetAttribute(3, 4, offsetof(MeshVertex, color));
     glBindVertexArray(0);
     entry.indexCount = static_cast<int>(indices.size());
+    entry.vertexCount = count;
+}
+
+void GpuMeshCache::UploadVertices(const Mesh& mesh, Entry& entry, int first, int count) {
+    if (count == 0) return;
+    const MeshVertex* vertices = PackVertices(mesh, first, count, staging_);
+    glBindBuffer(GL_ARRAY_BUFFER, entry.vertexBuffer);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(MeshVertex)),
+                    static_cast<GLsizeiptr>(count * sizeof(MeshVertex)), vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void GpuMeshCache::Free(Entry& entry) {

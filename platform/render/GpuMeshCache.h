@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/geometry/Mesh.h"
 
@@ -35,11 +36,16 @@ private:
         unsigned vertexBuffer = 0;
         unsigned indexBuffer = 0;
         int indexCount = 0;
+        int vertexCount = 0;
     };
-    static void Upload(const Mesh& mesh, Entry& entry);
+    void Upload(const Mesh& mesh, Entry& entry);
+    /// Rewrites vertices [first, first + count) of buffers already holding the mesh's layout.
+    void UploadVertices(const Mesh& mesh, Entry& entry, int first, int count);
     static void Free(Entry& entry);
 
     std::unordered_map<const Mesh*, Entry> entries_;
+    // Reused between uploads so that a mesh changing every frame allocates nothing.
+    std::vector<unsigned char> staging_;
 };
 
 }  // namespace platform

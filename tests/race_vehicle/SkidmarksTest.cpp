@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "game/race/Skidmarks.h"
 #include "game/race/WheelSkidmarks.h"
@@ -8,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/GameObject.h"
+#include "tests/race_vehicle/SkidmarkQuads.h"
 
 using namespace platform;
 
@@ -22,7 +24,7 @@ struct SkidmarksFixture : ::testing::Test {
     Skidmarks* marks = holder->AddComponent<Skidmarks>();
 
     Mesh& mesh() { return *filter->sharedMesh; }
-    int quads() { return static_cast<int>(mesh().triangles().size()) / 6; }
+    int quads() { return static_cast<int>(DrawnQuads(mesh()).size()); }
 
     /// One straight trail of `count` sections along z; section n has intensity n / 2000.
     void LayTrail(int count) {
@@ -67,13 +69,15 @@ TEST_F(SkidmarksFixture, FirstThreeSectionsOfATrailGiveZeroOneAndTwoQuads) {
         EXPECT_EQ(quads(), expected[n]) << "after section " << n;
     }
     // The first quad has no area: its near edge is the second section's edge.
-    EXPECT_EQ(mesh().vertices()[0], mesh().vertices()[2]);
-    EXPECT_EQ(mesh().vertices()[1], mesh().vertices()[3]);
-    EXPECT_NE(mesh().vertices()[4], mesh().vertices()[6]);
+    const std::vector<SkidQuad> drawn = DrawnQuads(mesh());
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].vertices[0], drawn[0].vertices[2]);
+    EXPECT_EQ(drawn[0].vertices[1], drawn[0].vertices[3]);
+    EXPECT_NE(drawn[1].vertices[0], drawn[1].vertices[2]);
     EXPECT_EQ(mesh().colors().size(), mesh().vertices().size());
+    // Slot 1 holds the first quad: its far corner has texture coordinate (1, 1).
     EXPECT_EQ(mesh().uv()[7], Vector2(1.0f, 1.0f));
-    const std::vector<int> firstQuad(mesh().triangles().begin(), mesh().triangles().begin() + 6);
-    EXPECT_EQ(firstQuad, (std::vector<int>{0, 2, 1, 2, 3, 1}));
+    EXPECT_EQ(mesh().vertices()[4], drawn[0].vertices[0]);
 }
 
 struct RingCase {
@@ -90,7 +94,7 @@ TEST_P(SkidmarkRing, QuadsNeedTheirPredecessorStillInTheRing) {
     ASSERT_EQ(quads(), GetParam().quads);
     // The predecessor's intensity encodes its running number (n / 2000).
     float oldest = 1.0f;
-    for (size_t k = 0; k < mesh().colors().size(); k += 4) oldest = std::min(oldest, mesh().colors()[k].a);
+    for (const SkidQuad& quad : DrawnQuads(mesh())) oldest = std::min(oldest, quad.colors[0].a);
     EXPECT_NEAR(oldest * 2000.0f, static_cast<float>(GetParam().oldestPredecessor), 1e-2f);
 }
 
@@ -111,6 +115,48 @@ TEST_F(SkidmarksFixture, MeshIsRebuiltOnlyInFramesThatAddedASection) {
     runner.Step();
     EXPECT_NE(mesh().version(), built);
     EXPECT_EQ(quads(), 3 + 1);
+}
+
+// Four wheels' trails that start, stop and wrap the ring several times, frames of a few sections
+// each: after every frame the mesh draws exactly the quads the ring's rule gives, in slot order.
+TEST_F(SkidmarksFixture, MeshDrawsWhatTheRingRuleGivesFrameAfterFrame) {
+    std::mt19937 random(15);
+    std::uniform_int_distribution<int> sectionsPerFrame(0, 6);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_real_distribution<float> wobble(-0.05f, 0.05f);
+    int last[4] = {-1, -1, -1, -1};
+    Vector3 at[4] = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}};
+    for (int frame = 0; frame < 900; ++frame) {
+        for (int n = sectionsPerFrame(random); n > 0; --n) {
+            const auto wheel = static_cast<size_t>(percent(random) % 4);
+            at[wheel] += Vector3(wobble(random), 0.0f, 0.3f);
+            const Vector3 normal = Vector3::Normalize(Vector3(wobble(random), 1.0f, wobble(random)));
+            // Now and then a trail ends, a slide is too light to mark, or a section joins an old one.
+            const int roll = percent(random);
+            if (roll < 8) last[wheel] = -1;
+            const float intensity = roll == 99 ? -0.5f : 0.2f + 0.01f * static_cast<float>(roll);
+            const int from = roll == 98 ? std::max(marks->numMarks - 1100, -1) : last[wheel];
+            last[wheel] = marks->AddSkidMark(at[wheel], normal, intensity, from);
+        }
+        runner.Step();
+        ASSERT_EQ(DrawnQuads(mesh()), QuadsByTheRule(*marks)) << "frame " << frame << ", " << marks->numMarks << " sections";
+    }
+    EXPECT_GT(marks->numMarks, 2 * marks->maxMarks) << "the ring wrapped";
+    EXPECT_GT(quads(), 900);
+}
+
+// The mesh's box holds every drawn mark, so the marks are not culled wherever they are laid.
+TEST_F(SkidmarksFixture, MeshBoundsHoldTheDrawnMarks) {
+    int last = -1;
+    for (int n = 0; n < 40; ++n) last = marks->AddSkidMark(Vector3(30.0f, 1.0f, 200.0f + n), kUp, 0.5f, last);
+    runner.Step();
+    const Bounds& box = mesh().bounds();
+    for (const SkidQuad& quad : DrawnQuads(mesh())) {
+        for (const Vector3& v : quad.vertices) {
+            EXPECT_TRUE(box.Contains(v)) << v.x << ", " << v.y << ", " << v.z;
+        }
+    }
+    EXPECT_GT(box.min().z, 150.0f) << "the box sits where the marks are";
 }
 
 TEST(WheelSkidmarks, MarksOnlyAboveTheStartSlip) {

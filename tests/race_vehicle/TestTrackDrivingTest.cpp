@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/MeshFilter.h"
+#include "tests/race_vehicle/SkidmarkQuads.h"
 #include "tests/race_vehicle/TestTrack.h"
 
 using namespace platform;
@@ -68,13 +69,13 @@ TEST_F(TestTrackDrive, FootBrakeStopsTheCar) {
 TEST_F(TestTrackDrive, HandBrakeTurnLeavesSkidMarks) {
     auto* skidmarks = track.runner.scene().FindObjectOfType<Skidmarks>();
     ASSERT_TRUE(skidmarks);
-    ASSERT_TRUE(skidmarks->GetComponent<MeshFilter>()->sharedMesh->triangles().empty());
+    ASSERT_TRUE(DrawnQuads(*skidmarks->GetComponent<MeshFilter>()->sharedMesh).empty());
     ASSERT_GT(track.AccelerateTo(60.0f, 10.0f), 0.0f);
     track.player->accelFwd = 0.0f;
     track.player->brake = true;
     track.player->steerAmount = 1.0f;
     track.runner.RunFor(1.5f);
-    const size_t quads = skidmarks->GetComponent<MeshFilter>()->sharedMesh->triangles().size() / 6;
+    const size_t quads = DrawnQuads(*skidmarks->GetComponent<MeshFilter>()->sharedMesh).size();
     // Measured 249 quads.
     EXPECT_GT(quads, 50u);
 }

@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/ParticleSystem.h"
@@ -256,6 +257,40 @@ TEST_F(RenderingTest, OverlayDrawListsAreDrawnOnTopClippedByTheirScissorRectangl
     EXPECT_EQ(magenta[2], 255);
     EXPECT_EQ(image.at(320, 125)[2], 0) << "yellow inside the clip rectangle";
     EXPECT_EQ(image.Distance(380, 125, 380, 10), 0) << "sky where the clip rectangle cut the yellow off";
+}
+
+// A mesh changed by writing a run of its vertices in place (the skid marks' way) draws exactly as
+// the same data uploaded whole.
+TEST_F(RenderingTest, VerticesWrittenInPlaceDrawAsTheWholeMeshWould) {
+    // Three quads across the sky, red, drawn as decals.
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    for (int q = 0; q < 3; ++q) {
+        const float x = static_cast<float>(q) * 2.0f - 3.0f;
+        const int k = q * 4;
+        vertices.insert(vertices.end(), {{x, 6, 5}, {x + 1.5f, 6, 5}, {x, 7.5f, 5}, {x + 1.5f, 7.5f, 5}});
+        triangles.insert(triangles.end(), {k, k + 2, k + 1, k + 2, k + 3, k + 1});
+    }
+    auto mesh = std::make_shared<Mesh>("Decals");
+    mesh->dynamic = true;
+    mesh->SetVertices(vertices);
+    mesh->SetTriangles(triangles);
+    mesh->SetColors(std::vector<Color>(vertices.size(), Color::red()));
+    GameObject* decals = GameObject::Create("Decals");
+    decals->AddComponent<MeshFilter>()->SetMesh(mesh);
+    decals->AddComponent<MeshRenderer>()->material()->mode = Material::Mode::VertexColorTransparent;
+    const Image before = Draw("render_decals_before", 0, 0, 0);
+
+    // The middle quad moves up and turns blue; only its four vertices are written.
+    const std::vector<Vector3> raised{{-1, 6.5f, 5}, {0.5f, 6.5f, 5}, {-1, 8, 5}, {0.5f, 8, 5}};
+    const std::vector<Color> blue(4, Color::blue());
+    mesh->WriteVertices(4, {.vertices = raised, .colors = blue});
+    const Image written = Draw("render_decals_written", 0, 0, 0);
+    decals->GetComponent<MeshFilter>()->SetMesh(std::make_shared<Mesh>(*mesh));
+    const Image whole = Draw("render_decals_whole", 0, 0, 0);
+
+    EXPECT_NE(written.rgba, before.rgba) << "the written quad shows";
+    EXPECT_EQ(written.rgba, whole.rgba);
 }
 
 }  // namespace
