@@ -2,10 +2,13 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/CallbackGuard.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/ClosestContact.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsBody.h"
@@ -45,6 +48,17 @@ struct TriggerEvent {
     Ref<Collider> other;
 };
 
+// Fills in the other party and the velocity they met at, from the first contact point.
+void DescribeOther(Collision& collision, const PhysicsBody& self, const PhysicsBody& other) {
+    const ContactPoint& first = collision.contacts.front();
+    collision.collider = first.otherCollider;
+    collision.rigidbody = first.otherCollider ? first.otherCollider->attachedRigidbody() : nullptr;
+    collision.gameObject = collision.rigidbody ? collision.rigidbody->gameObject()
+                                               : (first.otherCollider ? first.otherCollider->gameObject() : nullptr);
+    collision.transform = collision.gameObject ? collision.gameObject->transform() : nullptr;
+    collision.relativeVelocity = other.VelocityBeforeStep(first.point) - self.VelocityBeforeStep(first.point);
+}
+
 Collision Describe(const btPersistentManifold& manifold, bool asBody0, const std::vector<int>& points) {
     const auto* self = static_cast<const PhysicsBody*>((asBody0 ? manifold.getBody0() : manifold.getBody1())->getUserPointer());
     const auto* other = static_cast<const PhysicsBody*>((asBody0 ? manifold.getBody1() : manifold.getBody0())->getUserPointer());
@@ -61,14 +75,37 @@ Collision Describe(const btPersistentManifold& manifold, bool asBody0, const std
         collision.contacts.push_back(contact);
         collision.impulse += contact.normal * p.getAppliedImpulse();
     }
-    const ContactPoint& first = collision.contacts.front();
-    collision.collider = first.otherCollider;
-    collision.rigidbody = first.otherCollider ? first.otherCollider->attachedRigidbody() : nullptr;
-    collision.gameObject = collision.rigidbody ? collision.rigidbody->gameObject()
-                                               : (first.otherCollider ? first.otherCollider->gameObject() : nullptr);
-    collision.transform = collision.gameObject ? collision.gameObject->transform() : nullptr;
-    collision.relativeVelocity = other->VelocityBeforeStep(first.point) - self->VelocityBeforeStep(first.point);
+    DescribeOther(collision, *self, *other);
     return collision;
+}
+
+// A touch measured by ClosestContact, as `self` sees it: one point and no impulse.
+Collision DescribeNearest(const PhysicsBody& self, const PhysicsBody& other, ContactPoint contact, bool asA) {
+    if (!asA) {
+        std::swap(contact.thisCollider, contact.otherCollider);
+        contact.normal = -contact.normal;
+    }
+    Collision collision;
+    collision.contacts.push_back(contact);
+    DescribeOther(collision, self, other);
+    return collision;
+}
+
+void AddEvent(std::vector<ContactEvent>& events, Collision collision, bool begins) {
+    Collider* self = collision.contacts.front().thisCollider;
+    if (!self || !collision.collider) return;
+    ContactEvent event;
+    event.receiver = Receiver(*self);
+    event.begins = begins;
+    event.keepAlive = {Ref<Object>(collision.collider), Ref<Object>(collision.gameObject)};
+    event.collision = std::move(collision);
+    events.push_back(std::move(event));
+}
+
+// Bodies in the order their components were made, so that callbacks never follow addresses.
+int CreationOrder(const PhysicsBody& body) {
+    if (const Rigidbody* owner = body.rigidbody()) return owner->GetInstanceID();
+    return body.colliders().empty() ? 0 : body.colliders().front()->GetInstanceID();
 }
 
 }  // namespace
@@ -105,16 +142,24 @@ void ContactEvents::Deliver(btDispatcher& dispatcher) {
         const auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
         if (!touching.insert(key).second) continue;
         const bool begins = !touching_.count(key);
-        for (const bool asBody0 : {true, false}) {
-            ContactEvent event;
-            event.collision = Describe(manifold, asBody0, points);
-            Collider* self = event.collision.contacts.front().thisCollider;
-            if (!self || !event.collision.collider) continue;
-            event.receiver = Receiver(*self);
-            event.begins = begins;
-            event.keepAlive = {Ref<Object>(event.collision.collider), Ref<Object>(event.collision.gameObject)};
-            contacts.push_back(std::move(event));
-        }
+        for (const bool asBody0 : {true, false}) AddEvent(contacts, Describe(manifold, asBody0, points), begins);
+    }
+    // Pairs that touched last step but have no contact within reach in Bullet's manifolds now:
+    // still touching when their shapes are within reach, as Bullet may drop a manifold early.
+    std::vector<std::pair<const PhysicsBody*, const PhysicsBody*>> lost;
+    for (const auto& key : touching_) {
+        if (!touching.count(key) && key.first->hasBody() && key.second->hasBody()) lost.push_back(key);
+    }
+    std::sort(lost.begin(), lost.end(), [](const auto& x, const auto& y) {
+        return std::make_pair(CreationOrder(*x.first), CreationOrder(*x.second)) <
+               std::make_pair(CreationOrder(*y.first), CreationOrder(*y.second));
+    });
+    for (const auto& [a, b] : lost) {
+        ContactPoint nearest;
+        if (!ClosestContact(*a, *b, kContactOffset, nearest)) continue;
+        touching.insert({a, b});
+        AddEvent(contacts, DescribeNearest(*a, *b, nearest, true), false);
+        AddEvent(contacts, DescribeNearest(*b, *a, nearest, false), false);
     }
     touching_ = std::move(touching);
     overlapping_ = std::move(overlapping);

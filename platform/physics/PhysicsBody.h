@@ -27,6 +27,8 @@ public:
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
 
+    /// False while a standalone collider has no usable shape.
+    bool hasBody() const { return body_ != nullptr; }
     btRigidBody& body() { return *body_; }
     const btRigidBody& body() const { return *body_; }
     /// The Rigidbody this object is, or follows (a trigger on a body); null when static.

@@ -45,6 +45,9 @@ void Rigidbody::SetAngularVelocity(Vector3 value) {
 }
 
 void Rigidbody::SetCenterOfMass(Vector3 local) {
+    // The same centre again (a car's controller sets it every step) changes nothing: rebuilding
+    // would take the body out of the world and throw its contacts away.
+    if (centerOfMassSet_ && local == centerOfMass_) return;
     centerOfMass_ = local;
     centerOfMassSet_ = true;
     if (body_) body_->MarkShapeDirty();
