@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "platform/physics/BulletMath.h"
@@ -40,21 +41,34 @@ public:
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        onBoxFace = false;
         return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
     }
 
+    /// A hit found by our own test, nearer than any so far.
+    void AddBoxHit(const btCollisionObject& object, float fraction, const btVector3& normal) {
+        m_closestHitFraction = fraction;
+        m_collisionObject = &object;
+        m_hitNormalWorld = normal;
+        m_hitPointWorld.setInterpolate3(m_rayFromWorld, m_rayToWorld, fraction);
+        childIndex = -1;
+        onBoxFace = true;
+    }
+
     int childIndex = -1;
+    /// The hit is exactly on a box's face (no rounded rim to correct).
+    bool onBoxFace = false;
 
 private:
     int layerMask_;
     const btCollisionObject* ignore_;
 };
 
-// Where a ray meets a box on an edge (two boxes laid edge to edge, a kerb's corner) the convex
-// cast reports a point on the rounded rim, a few centimetres low, with a blend of the faces'
-// normals tilted toward the side face; a wheel would take that as a slope rushing at it. Among
-// the faces the point lies on, the one facing the ray most squarely is the one it met: the hit
-// moves onto that face's plane and takes its normal.
+// Where a ray meets a box of a body's compound on an edge (boxes on their own are met exactly by
+// RayEntersBox), the convex cast reports a point on the rounded rim, a few centimetres low, with
+// a blend of the faces' normals tilted toward the side face; a wheel would take that as a slope
+// rushing at it. Among the faces the point lies on, the one facing the ray most squarely is the
+// one it met: the hit moves onto that face's plane and takes its normal.
 void SnapToBoxFace(const btBoxShape& box, const btTransform& pose, const btVector3& from, const btVector3& to,
                    btVector3& point, btVector3& normal, float& fraction) {
     const btVector3 local = pose.invXform(point);
@@ -101,6 +115,80 @@ const btBoxShape* HitBox(const btCollisionObject& object, int childIndex, btTran
     }
     return shape->getShapeType() == BOX_SHAPE_PROXYTYPE ? static_cast<const btBoxShape*>(shape) : nullptr;
 }
+
+// Where the ray from `from` to `to` enters the box, as a fraction of the ray, with the normal of
+// the face it enters by. The box is the full box the solver collides with, edges sharp; a ray that
+// starts inside it hits nothing, as Bullet's convex cast reports. Where the ray crosses an edge the
+// face it meets most squarely is the one entered.
+bool RayEntersBox(const btBoxShape& box, const btTransform& pose, const btVector3& from, const btVector3& to,
+                  float& fraction, btVector3& normal) {
+    const btVector3 start = pose.invXform(from);
+    const btVector3 ray = pose.invXform(to) - start;
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    float enter = -std::numeric_limits<float>::infinity();
+    float exit = std::numeric_limits<float>::infinity();
+    int face = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (ray[axis] == 0.0f) {
+            if (std::fabs(start[axis]) > half[axis]) return false;
+            continue;
+        }
+        const float a = (-half[axis] - start[axis]) / ray[axis];
+        const float b = (half[axis] - start[axis]) / ray[axis];
+        const float nearSide = std::min(a, b);
+        if (nearSide > enter || (nearSide == enter && std::fabs(ray[axis]) > std::fabs(ray[face]))) {
+            enter = nearSide;
+            face = axis;
+        }
+        exit = std::min(exit, std::max(a, b));
+    }
+    if (face < 0 || !(enter <= exit) || !(enter >= 0.0f) || !(enter <= 1.0f)) return false;
+    btVector3 localNormal(0, 0, 0);
+    localNormal[face] = ray[face] > 0.0f ? -1.0f : 1.0f;
+    fraction = enter;
+    normal = pose.getBasis() * localNormal;
+    return true;
+}
+
+// Walks the objects whose boxes the ray crosses, in Bullet's own order. Static boxes (the ground,
+// walls, kerbs) are tested exactly here; everything else goes through Bullet's ray test.
+class RayWalk final : public btBroadphaseRayCallback {
+public:
+    RayWalk(const btVector3& from, const btVector3& to, ClosestHit& result)
+        : from_(btQuaternion::getIdentity(), from), to_(btQuaternion::getIdentity(), to), result_(result) {
+        btVector3 direction = to - from;
+        direction.normalize();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result_.m_closestHitFraction == 0.0f) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            float fraction = 1.0f;
+            btVector3 normal;
+            if (RayEntersBox(*static_cast<const btBoxShape*>(shape), object->getWorldTransform(), from_.getOrigin(),
+                             to_.getOrigin(), fraction, normal) &&
+                fraction < result_.m_closestHitFraction) {
+                result_.AddBoxHit(*object, fraction, normal);
+            }
+        } else {
+            btCollisionWorld::rayTestSingle(from_, to_, object, shape, object->getWorldTransform(), result_);
+        }
+        return true;
+    }
+
+private:
+    btTransform from_;
+    btTransform to_;
+    ClosestHit& result_;
+};
 
 // Bodies are kept, and handed to Bullet, in the order their components were made, not in the
 // order of their addresses: the solver's results depend on that order, and a run must come out
@@ -262,14 +350,16 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + direction * (reach / length));
     ClosestHit result(from, to, layerMask, ignore);
-    impl_->dynamics->rayTest(from, to, result);
+    RayWalk walk(from, to, result);
+    impl_->broadphase.rayTest(from, to, walk);
     if (!result.hasHit()) return false;
     const auto* body = static_cast<const PhysicsBody*>(result.m_collisionObject->getUserPointer());
     btVector3 point = result.m_hitPointWorld;
     btVector3 normal = result.m_hitNormalWorld;
     float fraction = result.m_closestHitFraction;
     btTransform boxPose;
-    if (const btBoxShape* box = HitBox(*result.m_collisionObject, result.childIndex, boxPose)) {
+    const btBoxShape* box = result.onBoxFace ? nullptr : HitBox(*result.m_collisionObject, result.childIndex, boxPose);
+    if (box) {
         SnapToBoxFace(*box, boxPose, from, to, point, normal, fraction);
     }
     hit.point = FromBullet(point);
