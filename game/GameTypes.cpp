@@ -7,7 +7,9 @@
 #include "game/flow/CoinBalance.h"
 #include "game/flow/FreeCoinsReward.h"
 #include "game/flow/Game_over_script.h"
+#include "game/flow/LevelMapPages.h"
 #include "game/flow/LevelMarker.h"
+#include "game/flow/LockedTile.h"
 #include "game/flow/Load_Levels.h"
 #include "game/flow/PauseMenu.h"
 #include "game/flow/PressOnce.h"
@@ -44,6 +46,9 @@
 #include "game/race/WheelSkidmarks.h"
 #include "game/race/WheelSteering.h"
 #include "game/race/cullFixer.h"
+#include "game/world/BlobShadow.h"
+#include "game/world/CoinSpin.h"
+#include "game/world/RoadsideScenery.h"
 #include "platform/scene/TypeBinder.h"
 
 void RegisterGameTypes(platform::TypeRegistry& registry) {
@@ -106,4 +111,9 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
 
     RegisterComponent<AdConsentScreen>(registry);
     RegisterComponent<GoogleAdMobController>(registry);
+    RegisterComponent<BlobShadow>(registry);
+    RegisterComponent<LevelMapPages>(registry);
+    RegisterComponent<LockedTile>(registry);
+    RegisterComponent<CoinSpin>(registry);
+    RegisterComponent<RoadsideScenery>(registry);
 }

@@ -12,7 +12,7 @@ void level_selection::Bind(TypeBinder<level_selection>& b) {
 
 void level_selection::Start() {
     for (size_t i = 0; i < Lock_imgs.size(); ++i) {
-        if (PlayerPrefs::GetInt(ProgressKeys::CurrentLevelNumber) >= static_cast<int>(i) && Lock_imgs[i]) {
+        if (Progress::UnlockedUpTo() >= static_cast<int>(i) && Lock_imgs[i]) {
             Lock_imgs[i]->SetActive(false);
         }
     }

@@ -11,7 +11,8 @@ class level_selection : public SceneLoading {
     static void Bind(platform::TypeBinder<level_selection>& b);
 
     /// Lock images in level order; image i lies over the button that opens once a level with
-    /// build index i or higher has been started.
+    /// build index i or higher has been started (last, or at any time before: see
+    /// Progress::UnlockedUpTo).
     std::vector<platform::Ref<platform::GameObject>> Lock_imgs;
 
     void Start() override;

@@ -1,5 +1,8 @@
 #include "game/keys/ProgressKeys.h"
 
+#include <algorithm>
+
+#include "game/keys/SceneNumbering.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 using platform::PlayerPrefs::GetInt;
@@ -11,8 +14,20 @@ bool Progress::CanAfford(int price) { return GetInt(ProgressKeys::TotalCoin) >= 
 
 void Progress::Reset(int carCount) {
     for (const char* key : {ProgressKeys::TotalCoin, ProgressKeys::CurrentCar, ProgressKeys::CurrentBike, ProgressKeys::CurrentLevel,
-                            ProgressKeys::CurrentLevelNumber, ProgressKeys::LevelIndexNumber, ProgressKeys::Level}) {
+                            ProgressKeys::CurrentLevelNumber, ProgressKeys::LevelIndexNumber, ProgressKeys::Level,
+                            ProgressKeys::HighestLevelStarted}) {
         SetInt(key, 0);
     }
     for (int car = 0; car < carCount; ++car) SetInt(ProgressKeys::PurchasedVehicle(car), 0);
+}
+
+void Progress::RecordLevelStarted(int buildIndex) {
+    SetInt(ProgressKeys::CurrentLevelNumber, buildIndex);
+    // Only levels count as progress of our own: the test track also carries the driving rig.
+    const bool level = buildIndex >= SceneNumbering::FirstLevel && buildIndex <= SceneNumbering::LastLevel;
+    if (level && buildIndex > GetInt(ProgressKeys::HighestLevelStarted)) SetInt(ProgressKeys::HighestLevelStarted, buildIndex);
+}
+
+int Progress::UnlockedUpTo() {
+    return std::max(GetInt(ProgressKeys::CurrentLevelNumber), GetInt(ProgressKeys::HighestLevelStarted));
 }

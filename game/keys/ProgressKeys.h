@@ -11,6 +11,10 @@ inline constexpr const char* CurrentLevel = "Current_level";
 inline constexpr const char* CurrentLevelNumber = "Current_Level_number";
 inline constexpr const char* LevelIndexNumber = "Level_index_number";
 inline constexpr const char* Level = "Level";
+/// Our own key: the highest level build index ever started. "Current_Level_number" follows the
+/// level started last, so replaying an early level would lock the later ones again; the level
+/// map unlocks up to the larger of the two.
+inline constexpr const char* HighestLevelStarted = "Highest_Level_started";
 
 /// Ownership flag of one car: "PrchasedVehicle" followed by the decimal index (car 12:
 /// "PrchasedVehicle12"). The misspelling is the stored key and must stay.
@@ -26,4 +30,10 @@ bool CanAfford(int price);
 /// Back to a fresh install: every progress key written 0 (none deleted), with the ownership
 /// flags of cars 0 .. carCount-1. Settings are kept.
 void Reset(int carCount);
+/// A scene with the driving rig has started: "Current_Level_number" takes its index, and a level
+/// index above the highest so far is kept as the new highest.
+void RecordLevelStarted(int buildIndex);
+/// The build index up to which levels are open: the larger of the level started last and the
+/// highest ever started.
+int UnlockedUpTo();
 }  // namespace Progress

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/keys/ProgressKeys.h"
 #include "game/keys/SettingsKeys.h"
 #include "game/race/VehicleControl.h"
 #include "platform/engine/Time.h"
@@ -69,7 +70,7 @@ std::string SpeedLabel(float speed) {
 
 void VehicleCamera::Start() {
     if (Race_info_Panel) Race_info_Panel->SetActive(false);
-    PlayerPrefs::SetInt("Current_Level_number", Scenes().GetActiveScene().buildIndex());
+    Progress::RecordLevelStarted(Scenes().GetActiveScene().buildIndex());
     const int index = PlayerPrefs::GetInt("Current_Car");
     if (index >= 0 && static_cast<size_t>(index) < Car_prefab.size() && Car_prefab[static_cast<size_t>(index)]) {
         const Vector3 position = StartPoint ? StartPoint->transform()->position() : transform()->position();

@@ -15,6 +15,7 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/SkyLook.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -55,6 +56,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
 
     RegisterComponent<Camera>(registry);
     RegisterComponent<Light>(registry);
+    RegisterComponent<SkyLook>(registry);
     RegisterComponent<LineRenderer>(registry);
     RegisterComponent<MeshFilter>(registry);
     RegisterComponent<MeshRenderer>(registry);

@@ -11,11 +11,23 @@ std::vector<void (*)()>& Resets() {
     static std::vector<void (*)()> resets;
     return resets;
 }
+
+std::vector<void (*)()>& SceneResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+void AddOnce(std::vector<void (*)()>& resets, void (*reset)()) {
+    if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
+}
 }  // namespace
 
-void ResetWhenEngineEnds(void (*reset)()) {
-    auto& resets = Resets();
-    if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
+void ResetWhenEngineEnds(void (*reset)()) { AddOnce(Resets(), reset); }
+
+void ResetWhenSceneChanges(void (*reset)()) { AddOnce(SceneResets(), reset); }
+
+void ResetSceneValues() {
+    for (auto reset : SceneResets()) reset();
 }
 
 void ResetRunValues() {

@@ -13,4 +13,12 @@ void ResetWhenEngineEnds(void (*reset)());
 /// Called by the engine as it ends.
 void ResetRunValues();
 
+/// Values that belong to the scene being shown rather than to the run (the shader globals: a
+/// scene without a curved-world controller must not inherit the last scene's bend). The engine
+/// puts them back each time it replaces its scene, before the new scene's objects wake.
+void ResetWhenSceneChanges(void (*reset)());
+
+/// Called by the engine as it replaces its scene.
+void ResetSceneValues();
+
 }  // namespace platform

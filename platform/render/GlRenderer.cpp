@@ -24,6 +24,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/display/Screen.h"
 #include "platform/render/Shader.h"
+#include "platform/render/SkyLook.h"
+#include "platform/render/SkyPass.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextQuads.h"
 #include "platform/render/WorldShaderSource.h"
@@ -40,6 +42,7 @@ struct WorldUniforms {
     int normalMatrix = -1, ambient = -1;
     int directionalCount = -1, directionalTowards = -1, directionalColor = -1;
     int pointCount = -1, pointPositionRange = -1, pointColor = -1;
+    int emission = -1, cameraPosition = -1, fogColor = -1, fogRange = -1;
 
     explicit WorldUniforms(const GlProgram& program)
         : model(program.Uniform("uModel")),
@@ -57,7 +60,11 @@ struct WorldUniforms {
           directionalColor(program.Uniform("uDirectionalColor")),
           pointCount(program.Uniform("uPointCount")),
           pointPositionRange(program.Uniform("uPointPositionRange")),
-          pointColor(program.Uniform("uPointColor")) {}
+          pointColor(program.Uniform("uPointColor")),
+          emission(program.Uniform("uEmission")),
+          cameraPosition(program.Uniform("uCameraPosition")),
+          fogColor(program.Uniform("uFogColor")),
+          fogRange(program.Uniform("uFogRange")) {}
     WorldUniforms() = default;
 };
 
@@ -100,6 +107,7 @@ public:
         if (!lit_.Build("lit", WorldShaderSource::kLitVertex, WorldShaderSource::kLitFragment, error)) return false;
         if (!unlit_.Build("unlit", WorldShaderSource::kUnlitVertex, WorldShaderSource::kUnlitFragment, error)) return false;
         if (!overlayRenderer_.Build(error)) return false;
+        if (!sky_.Build(error)) return false;
         litWorld_ = WorldUniforms(lit_);
         unlitWorld_ = WorldUniforms(unlit_);
 
@@ -131,6 +139,11 @@ public:
         view_ = camera.worldToCameraMatrix();
         projection_ = camera.projectionMatrix();
         cameraPosition_ = camera.transform()->position();
+        skyLook_ = SkyLook::Active();
+        if (skyLook_) {
+            sky_.Draw(*skyLook_, projection_ * view_, cameraPosition_, TowardsSun());
+            ++drawCalls_;
+        }
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -215,6 +228,28 @@ private:
         }
     }
 
+    /// Where the sky's sun sits: against the first enabled directional light, else high ahead.
+    static Vector3 TowardsSun() {
+        for (Light* light : Engine::Current().activeScene().FindObjectsOfType<Light>()) {
+            if (light->enabled() && light->type == Light::Type::Directional) return -light->transform()->forward();
+        }
+        return Vector3{0.0f, 0.6f, 0.8f}.normalized();
+    }
+
+    /// The scene's sky sets the fog and the ambient term of the lit pass; without one, no fog.
+    void SetAir() {
+        glUniform3f(litWorld_.cameraPosition, cameraPosition_.x, cameraPosition_.y, cameraPosition_.z);
+        if (!skyLook_) {
+            glUniform4f(litWorld_.fogColor, 0, 0, 0, 0);
+            return;
+        }
+        const Color fog = skyLook_->horizonColor;
+        glUniform4f(litWorld_.fogColor, fog.r, fog.g, fog.b, 1.0f);
+        glUniform2f(litWorld_.fogRange, skyLook_->fogStart, skyLook_->fogEnd);
+        const Color ambient = skyLook_->ambientColor;
+        glUniform3f(litWorld_.ambient, ambient.r, ambient.g, ambient.b);
+    }
+
     void DrawMeshes(const std::vector<Renderer*>& visible, bool transparentPass) {
         const GlProgram& program = transparentPass ? unlit_ : lit_;
         const WorldUniforms& uniforms = transparentPass ? unlitWorld_ : litWorld_;
@@ -230,7 +265,10 @@ private:
             if (!prepared) {
                 program.Use();
                 SetWorldUniforms(uniforms);
-                if (!transparentPass) SetLights();
+                if (!transparentPass) {
+                    SetLights();
+                    SetAir();
+                }
                 prepared = true;
             }
             const Matrix4x4& model = meshRenderer->transform()->localToWorldMatrix();
@@ -238,6 +276,10 @@ private:
             if (!transparentPass) glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, NormalMatrix(model).data());
             const Color c = material ? material->color : Color::white();
             glUniform4f(uniforms.color, c.r, c.g, c.b, c.a);
+            if (!transparentPass) {
+                const Color e = material ? material->emission : Color::black();
+                glUniform3f(uniforms.emission, e.r, e.g, e.b);
+            }
             glBindTexture(GL_TEXTURE_2D, textures_.Get(material ? material->mainTexture : nullptr));
             const GpuMeshCache::Buffers buffers = meshes_.Get(filter->sharedMesh);
             glBindVertexArray(buffers.vertexArray);
@@ -302,6 +344,8 @@ private:
     WorldUniforms litWorld_;
     WorldUniforms unlitWorld_;
     OverlayRenderer overlayRenderer_;
+    SkyPass sky_;
+    const SkyLook* skyLook_ = nullptr;
     GpuMeshCache meshes_;
     GpuTextureCache textures_;
     unsigned fontTexture_ = 0;

@@ -1,10 +1,12 @@
 #include "platform/render/Material.h"
 
 #include <map>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/json/JsonFile.h"
+#include "platform/render/GeneratedTextures.h"
 #include "platform/scene/FieldCodec.h"
 
 namespace platform {
@@ -15,6 +17,8 @@ MaterialPtr ReadInline(const nlohmann::json& data, ReadContext& context) {
     for (const auto& [key, value] : data.items()) {
         if (key == "color") {
             ReadField(value, material->color, context);
+        } else if (key == "emission") {
+            ReadField(value, material->emission, context);
         } else if (key == "name") {
             ReadField(value, material->name, context);
         } else if (key == "transparent") {
@@ -24,6 +28,12 @@ MaterialPtr ReadInline(const nlohmann::json& data, ReadContext& context) {
         } else if (key == "texture") {
             std::string relative;
             ReadField(value, relative, context);
+            constexpr std::string_view generated = "generated:";
+            if (relative.starts_with(generated)) {
+                material->mainTexture = GeneratedTextures::Named(relative.substr(generated.size()));
+                if (!material->mainTexture) context.Fail("material texture: no generated texture '" + relative + "'");
+                continue;
+            }
             std::string error;
             material->mainTexture = Texture::Load(context.ContentPath(relative).string(), error);
             if (!material->mainTexture) context.Fail("material texture: " + error);

@@ -26,6 +26,8 @@ public:
 
     std::string name;
     Color color = Color::white();
+    /// Light of its own, added to the scene's light on lit surfaces (lamp heads, lit windows).
+    Color emission = Color::black();
     /// Multiplies the colour; none means plain colour.
     TexturePtr mainTexture;
     Mode mode = Mode::Opaque;
@@ -35,7 +37,8 @@ public:
 
 using MaterialPtr = std::shared_ptr<Material>;
 
-/// A material in scene data: inline {"color": [r,g,b,a], "texture": "textures/x.png",
+/// A material in scene data: inline {"color": [r,g,b,a], "emission": [r,g,b,a], "texture":
+/// "textures/x.png" or a generated one ("generated:road", see GeneratedTextures.h),
 /// "transparent": true, "name": "..."} or the name of a file under content/ holding that object
 /// (files are read once and shared).
 MaterialPtr ReadMaterial(const nlohmann::json& data, ReadContext& context);

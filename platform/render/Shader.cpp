@@ -9,6 +9,7 @@ namespace {
 std::unordered_map<std::string, float>& Globals() {
     static std::unordered_map<std::string, float> values = [] {
         ResetWhenEngineEnds(&ClearGlobals);
+        ResetWhenSceneChanges(&ClearGlobals);
         return std::unordered_map<std::string, float>{};
     }();
     return values;

@@ -9,7 +9,8 @@ namespace platform {
 namespace Shader {
 void SetGlobalFloat(const std::string& name, float value);
 float GetGlobalFloat(const std::string& name);
-/// Forgets every global value; each engine does this as it ends, so a new run starts from zero.
+/// Forgets every global value. Each engine does this as it ends, so a new run starts from zero,
+/// and whenever it replaces its scene, so each scene sets its own.
 void ClearGlobals();
 }  // namespace Shader
 

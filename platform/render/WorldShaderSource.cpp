@@ -55,6 +55,10 @@ uniform vec3 uDirectionalColor[MAX_DIRECTIONAL];
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[MAX_POINT];
 uniform vec3 uPointColor[MAX_POINT];
+uniform vec3 uEmission;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -69,7 +73,10 @@ void main() {
         light += uPointColor[i] * max(dot(n, towards / max(distance, 1e-4)), 0.0) * fade * fade;
     }
     vec4 albedo = uColor * vColor * texture(uTexture, vUV);
-    fragColor = vec4(albedo.rgb * light, albedo.a);
+    // Fog by straight distance, so it stays put while the horizon bends; alpha 0 turns it off.
+    float t = clamp((distance(vWorldPosition, uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    float fog = uFogColor.a * t * t * (3.0 - 2.0 * t);
+    fragColor = vec4(mix(albedo.rgb * (light + uEmission), uFogColor.rgb, fog), albedo.a);
 }
 )";
 

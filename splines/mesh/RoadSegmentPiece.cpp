@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/render/GeneratedTextures.h"
+
 using namespace platform;
 
 namespace {
@@ -11,26 +13,31 @@ constexpr float kKerbWidth = 0.5f;
 constexpr float kKerbHeight = 0.15f;
 constexpr float kSlabDepth = 0.3f;
 constexpr float kOuter = kHalfRoad + kKerbWidth;
-// u runs across the piece in fractions of its full width, so every face has the same texel size.
-constexpr float kUPerMetre = 1.0f / (2.0f * kOuter);
 constexpr Vector3 kAlong{0, 0, 1};
 
 /// A strip running the length of the piece: starts at `corner` (near end) and spans `across`.
-/// Its front is on the side of along x across, which the clockwise winding below keeps.
+/// Its front is on the side of along x across, which the clockwise winding below keeps. Its u
+/// runs from `u0` to `u1` across it: the road paint texture keeps one band of u for the driving
+/// surface, one for the kerbs and one for the slab's concrete sides.
 struct Strip {
     Vector3 corner;
     Vector3 across;
+    float u0, u1;
 };
 
+constexpr float kSurfaceU = platform::GeneratedTextures::kSurfaceEnd;
+constexpr float kKerbSideU = 0.8f;
+constexpr float kKerbU = platform::GeneratedTextures::kKerbEnd;
+
 constexpr std::array<Strip, 8> kStrips{{
-    {{-kHalfRoad, 0, -0.5f}, {2 * kHalfRoad, 0, 0}},             // driving surface
-    {{-kHalfRoad, kKerbHeight, -0.5f}, {0, -kKerbHeight, 0}},    // left kerb, road side
-    {{-kOuter, kKerbHeight, -0.5f}, {kKerbWidth, 0, 0}},         // left kerb, top
-    {{-kOuter, -kSlabDepth, -0.5f}, {0, kKerbHeight + kSlabDepth, 0}},  // left outer wall
-    {{kHalfRoad, 0, -0.5f}, {0, kKerbHeight, 0}},                // right kerb, road side
-    {{kHalfRoad, kKerbHeight, -0.5f}, {kKerbWidth, 0, 0}},       // right kerb, top
-    {{kOuter, kKerbHeight, -0.5f}, {0, -(kKerbHeight + kSlabDepth), 0}},  // right outer wall
-    {{kOuter, -kSlabDepth, -0.5f}, {-2 * kOuter, 0, 0}},         // underside
+    {{-kHalfRoad, 0, -0.5f}, {2 * kHalfRoad, 0, 0}, 0.0f, kSurfaceU},                         // driving surface
+    {{-kHalfRoad, kKerbHeight, -0.5f}, {0, -kKerbHeight, 0}, kSurfaceU, kKerbSideU},          // left kerb, road side
+    {{-kOuter, kKerbHeight, -0.5f}, {kKerbWidth, 0, 0}, kKerbSideU, kKerbU},                  // left kerb, top
+    {{-kOuter, -kSlabDepth, -0.5f}, {0, kKerbHeight + kSlabDepth, 0}, kKerbU, 1.0f},          // left outer wall
+    {{kHalfRoad, 0, -0.5f}, {0, kKerbHeight, 0}, kSurfaceU, kKerbSideU},                      // right kerb, road side
+    {{kHalfRoad, kKerbHeight, -0.5f}, {kKerbWidth, 0, 0}, kKerbSideU, kKerbU},                // right kerb, top
+    {{kOuter, kKerbHeight, -0.5f}, {0, -(kKerbHeight + kSlabDepth), 0}, kKerbU, 1.0f},        // right outer wall
+    {{kOuter, -kSlabDepth, -0.5f}, {-2 * kOuter, 0, 0}, kKerbU, 1.0f},                        // underside
 }};
 
 }  // namespace
@@ -45,11 +52,10 @@ MeshPtr BuildRoadSegmentPiece() {
         const Vector3 tangent = strip.across.normalized();
         // w makes normal x tangent x w point where v grows (along the piece).
         const float w = Vector3::Dot(Vector3::Cross(normal, tangent), kAlong) > 0.0f ? 1.0f : -1.0f;
-        const float width = strip.across.magnitude() * kUPerMetre;
         const int first = static_cast<int>(vertices.size());
         const std::array<Vector3, 4> corners{strip.corner, strip.corner + kAlong, strip.corner + kAlong + strip.across,
                                              strip.corner + strip.across};
-        const std::array<Vector2, 4> cornerUv{{{0, 0}, {0, 1}, {width, 1}, {width, 0}}};
+        const std::array<Vector2, 4> cornerUv{{{strip.u0, 0}, {strip.u0, 1}, {strip.u1, 1}, {strip.u1, 0}}};
         for (int i = 0; i < 4; ++i) {
             vertices.push_back(corners[i]);
             normals.push_back(normal);

@@ -7,6 +7,7 @@
 
 #include "platform/app/HeadlessRunner.h"
 #include "platform/log/Log.h"
+#include "platform/render/GeneratedTextures.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitive.h"
 #include "tests/support/TempFolder.h"
@@ -64,6 +65,22 @@ TEST(Materials, SceneDataSetsColourAndTransparency) {
     const auto* plain = GameObject::Find("Plain")->GetComponent<MeshRenderer>();
     EXPECT_FALSE(plain->sharedMaterial()->transparent());
     EXPECT_FALSE(plain->enabled);
+}
+
+TEST(Materials, SceneDataNamesGeneratedTexturesAndAGlow) {
+    HeadlessRunner runner;
+    const auto scene = nlohmann::json::parse(R"({"objects": [{"id": "a", "name": "Road", "components": [
+        {"type": "MeshRenderer", "fields": {"materials": [{"texture": "generated:road", "emission": [0.5, 0.4, 0.1, 1]}]}}]}]})");
+    ASSERT_TRUE(runner.scenes().RunSceneData(scene, "generated"));
+    const auto* road = GameObject::Find("Road")->GetComponent<MeshRenderer>();
+    EXPECT_EQ(road->sharedMaterial()->mainTexture, GeneratedTextures::RoadSurface());
+    EXPECT_EQ(road->sharedMaterial()->emission, Color(0.5f, 0.4f, 0.1f, 1.0f));
+
+    LogCapture capture;
+    const auto bad = nlohmann::json::parse(R"({"objects": [{"id": "a", "name": "Bad", "components": [
+        {"type": "MeshRenderer", "fields": {"materials": [{"texture": "generated:marble"}]}}]}]})");
+    EXPECT_FALSE(runner.scenes().RunSceneData(bad, "bad-generated"));
+    EXPECT_TRUE(capture.Contains("no generated texture 'generated:marble'"));
 }
 
 TEST(Materials, UnknownMaterialKeyRefusesTheSceneNamingTheKey) {
