@@ -9,6 +9,8 @@
 #include "platform/app/Window.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Scene.h"
 
@@ -40,9 +42,24 @@ void BM_LoadLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One drawn frame of level 1 at 1280x720 while the car drives at full throttle down the road,
-// waited on until the GPU (llvmpipe here) has finished it. Goal: under 16.7 ms.
+/// Triangles the last frame sent to be drawn: every mesh that passed culling, per camera.
+double TrianglesDrawn(const RenderSystem& render) {
+    size_t triangles = 0;
+    for (const RenderSystem::CameraPass& pass : render.lastFrame()) {
+        for (Renderer* renderer : pass.visible) {
+            const auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
+            const MeshFilter* filter = meshRenderer ? meshRenderer->GetComponent<MeshFilter>() : nullptr;
+            if (filter && filter->sharedMesh) triangles += filter->sharedMesh->triangles().size() / 3;
+        }
+    }
+    return static_cast<double>(triangles);
+}
+
+// One drawn frame of level N at 1280x720 while the car drives at full throttle down the road
+// (sky, fog, painted road, roadside scenery, HUD), waited on until the GPU (llvmpipe here) has
+// finished it. Goals: under 16.7 ms, under 200 draw calls and 150k triangles a frame.
 void BM_RenderLevelFrame(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());
     std::string error;
     auto window = Window::OpenOffscreen(1280, 720, error);
@@ -54,13 +71,17 @@ void BM_RenderLevelFrame(benchmark::State& state) {
         HeadlessRunner runner({}, 0.02f);
         RenderSystem& render = runner.engine().GetOrAddSystem<RenderSystem>();
         if (!render.AttachGraphics(error) || !runner.scenes().LoadBuildList() ||
-            !runner.scenes().LoadSceneImmediately(kLevelOne)) {
-            state.SkipWithError(("level 1 could not be drawn: " + error).c_str());
+            !runner.scenes().LoadSceneImmediately(level)) {
+            state.SkipWithError(("the level could not be drawn: " + error).c_str());
             return;
         }
         runner.Step(2);
         VehicleCamera* camera = runner.scene().FindObjectOfType<VehicleCamera>();
-        if (camera) camera->CarAccelForward(1.0f);
+        if (!camera) {
+            state.SkipWithError("the level has no driving rig yet");
+            return;
+        }
+        camera->CarAccelForward(1.0f);
         runner.Step(100);  // two seconds under way; meshes and textures uploaded
         glFinish();
         for (auto _ : state) {
@@ -68,9 +89,10 @@ void BM_RenderLevelFrame(benchmark::State& state) {
             glFinish();
         }
         state.counters["draw_calls"] = render.drawCalls();
+        state.counters["triangles"] = TrianglesDrawn(render);
     }
     PlayerPrefs::Use(nullptr);
 }
-BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderLevelFrame)->Arg(1)->Arg(5)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -58,19 +58,26 @@ std::vector<uint8_t> RoadPixels() {
 }
 
 std::vector<uint8_t> BlobPixels(int size) {
-    std::vector<uint8_t> pixels(static_cast<size_t>(size * size * 4), 0);
+    std::vector<uint8_t> pixels = RoundSpotPixels(size, [](float t) { return t * t * (3.0f - 2.0f * t); });
+    // A shadow is black.
+    for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 0;
+    return pixels;
+}
+
+}  // namespace
+
+std::vector<uint8_t> RoundSpotPixels(int size, float (*falloff)(float)) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(size * size * 4), 255);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
             const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
             const float t = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            pixels[static_cast<size_t>((y * size + x) * 4 + 3)] = static_cast<uint8_t>(std::lround(t * t * (3.0f - 2.0f * t) * 255.0f));
+            pixels[static_cast<size_t>((y * size + x) * 4 + 3)] = static_cast<uint8_t>(std::lround(falloff(t) * 255.0f));
         }
     }
     return pixels;
 }
-
-}  // namespace
 
 TexturePtr RoadSurface() {
     static const TexturePtr texture = std::make_shared<Texture>(kRoadWidth, kRoadHeight, RoadPixels());

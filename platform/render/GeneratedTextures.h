@@ -19,6 +19,10 @@ TexturePtr RoadSurface();
 /// A round soft shadow: black, alpha 1 at the centre falling smoothly to 0 at the rim.
 TexturePtr BlobShadow();
 
+/// RGBA pixels of a white round spot on a clear ground, `size` square: alpha is
+/// `falloff(1 − distance from the centre / radius)`, 0 beyond the rim (particles, shadows).
+std::vector<uint8_t> RoundSpotPixels(int size, float (*falloff)(float));
+
 /// "road" or "blob"; null for any other name.
 TexturePtr Named(const std::string& name);
 

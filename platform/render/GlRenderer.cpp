@@ -10,6 +10,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/GizmoLines.h"
+#include "platform/render/GeneratedTextures.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuMeshCache.h"
 #include "platform/render/GpuTextureCache.h"
@@ -71,20 +72,6 @@ struct WorldUniforms {
 /// Constant light so faces turned from every light are not black.
 constexpr float kAmbient = 0.25f;
 
-/// A round spot fading to the edge, for particles.
-std::vector<uint8_t> ParticleSpotPixels(int size) {
-    std::vector<uint8_t> pixels(static_cast<size_t>(size * size * 4), 255);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
-            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
-            const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            pixels[static_cast<size_t>((y * size + x) * 4 + 3)] = static_cast<uint8_t>(std::lround(fade * 255.0f));
-        }
-    }
-    return pixels;
-}
-
 std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
     const Matrix4x4 inverseTranspose = model.inverse();
     std::array<float, 9> out{};
@@ -118,7 +105,8 @@ public:
         atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
         fontTexture_ = GpuTextureCache::Create(width, height, pixels);
         atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_)));
-        const auto spot = ParticleSpotPixels(32);
+        // A round spot fading evenly to its rim.
+        const auto spot = GeneratedTextures::RoundSpotPixels(32, [](float t) { return t; });
         particleTexture_ = GpuTextureCache::Create(32, 32, spot.data());
         return true;
     }
