@@ -100,7 +100,7 @@ float PropRadius(PropKind kind) {
         case PropKind::Mesa: return 14.0f;
         case PropKind::Fence: return 1.6f;
         case PropKind::Lamp: return 1.6f;
-        case PropKind::Building: return 8.0f;
+        case PropKind::Building: return 11.0f;
         case PropKind::Tower: return 9.0f;
         case PropKind::Hill:
         case PropKind::Dune:

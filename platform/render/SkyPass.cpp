@@ -37,7 +37,7 @@ void main() {
     // Below the horizon the sky keeps the horizon colour: the fog colour, so a bent-away world
     // edge melts into it.
     float up = max(direction.y, 0.0);
-    vec3 colour = mix(uHorizon, uZenith, pow(up, 0.55));
+    vec3 colour = mix(uHorizon, uZenith, pow(up, 0.42));
     float towards = dot(direction, uTowardsSun);
     float disc = smoothstep(uSunCos - 0.00025, uSunCos + 0.00025, towards);
     float glow = pow(max(towards, 0.0), 48.0) * 0.45;

@@ -81,7 +81,7 @@ TEST_P(WorldLook, ALevelWhileDrivingShowsSkyRoadSceneryAndTheHud) {
     while (runner_.engine().clock().time < end) DriveTowards(AimPast(line, Car()->transform()->position().x, 12.0f), 16.0f);
     ReleaseAll();
     char name[32];
-    std::snprintf(name, sizeof name, "level%02d_driving", level);
+    std::snprintf(name, sizeof name, "look_level%02d", level);
     const ScreenShot shot = Take(name);
     if (!skipped_.empty()) GTEST_SKIP() << skipped_;
     ASSERT_EQ(shot.width, 1280);
@@ -115,8 +115,8 @@ TEST_F(LevelMapLook, ShowsTilesLocksCoinsAndTheSky) {
     std::string error;
     if (!StartDrawing(error)) GTEST_SKIP() << error;
     runner_.Step(2);
-    ASSERT_TRUE(SaveScreenshot(ShotFile("level_map").string()));
-    const ScreenShot shot = ScreenShot::Read(ShotFile("level_map").string());
+    ASSERT_TRUE(SaveScreenshot(ShotFile("look_level_map").string()));
+    const ScreenShot shot = ScreenShot::Read(ShotFile("look_level_map").string());
     ASSERT_EQ(shot.width, 1280);
     EXPECT_GT(shot.Share(400, 5, 880, 20, [](int r, int, int b) { return b > 150 && b > r + 30; }), 0.8) << "the sky above";
     EXPECT_GT(shot.Share(420, 40, 860, 80, White), 0.05) << "the title";
