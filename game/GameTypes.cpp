@@ -49,6 +49,7 @@
 #include "game/world/BlobShadow.h"
 #include "game/world/CoinSpin.h"
 #include "game/world/RoadsideScenery.h"
+#include "game/world/WorldTheme.h"
 #include "platform/scene/TypeBinder.h"
 
 void RegisterGameTypes(platform::TypeRegistry& registry) {
@@ -116,4 +117,5 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<LockedTile>(registry);
     RegisterComponent<CoinSpin>(registry);
     RegisterComponent<RoadsideScenery>(registry);
+    RegisterComponent<WorldTheme>(registry);
 }

@@ -59,13 +59,14 @@ void RoadsideScenery::Start() {
 }
 
 void RoadsideScenery::SpreadGround(const std::vector<Vector3>& centreLine) {
-    if (!Ground || centreLine.empty()) return;
+    GameObject* plane = Ground ? Ground.get() : GameObject::Find("Ground");
+    if (!plane || centreLine.empty()) return;
     Vector3 low = centreLine.front(), high = centreLine.front();
     for (const Vector3& p : centreLine) {
         low = Vector3::Min(low, p);
         high = Vector3::Max(high, p);
     }
-    Transform* ground = Ground->transform();
+    Transform* ground = plane->transform();
     const float across = std::max(high.x - low.x, high.z - low.z) + 2.0f * GroundMargin;
     ground->SetPosition({(low.x + high.x) * 0.5f, ground->position().y, (low.z + high.z) * 0.5f});
     ground->SetLocalScale({across / kPlaneSize, 1.0f, across / kPlaneSize});

@@ -30,8 +30,9 @@ class RoadsideScenery : public platform::Behaviour {
     float StretchLength = 100.0f;
     /// How much the glowing parts light themselves (0 in daylight themes would leave them plain).
     float Glow = 1.0f;
-    /// The ground plane (a 10 m builtin plane): moved under the road's middle and grown to
-    /// reach `GroundMargin` metres past the road's ends every way, so the fog hides its edge.
+    /// The ground plane (a 10 m builtin plane; the object named "Ground" when unset): moved under
+    /// the road's middle and grown to reach `GroundMargin` metres past the road's ends every way,
+    /// so the fog hides its edge.
     platform::Ref<platform::GameObject> Ground;
     float GroundMargin = 700.0f;
 

@@ -7,11 +7,14 @@
 #include "game/world/BlobShadow.h"
 #include "game/world/CoinSpin.h"
 #include "game/world/RoadsideScenery.h"
+#include "game/world/WorldTheme.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/SkyLook.h"
 #include "platform/scene/GameObject.h"
@@ -75,6 +78,18 @@ TEST_F(LevelWorld, TheGroundIsSpreadUnderTheWholeRoad) {
         EXPECT_LT(std::fabs(local.z), 5.0f - 1.0f);
     }
     EXPECT_LT(ground->position().y, 0.0f) << "below the road surface";
+}
+
+TEST_F(LevelWorld, TheWorldTemplateTurnsTheKitsSunAndPaintsItsGround) {
+    Load(kLevelOne);
+    const WorldTheme* theme = runner_.scene().FindObjectOfType<WorldTheme>();
+    ASSERT_NE(theme, nullptr);
+    const Light* sun = GameObject::Find("Sun")->GetComponent<Light>();
+    const Vector3 shines = Quaternion::Euler(theme->SunEuler) * Vector3::forward();
+    EXPECT_NEAR(Vector3::Dot(sun->transform()->forward(), shines), 1.0f, 1e-4f);
+    EXPECT_EQ(sun->color, theme->SunColor);
+    EXPECT_EQ(sun->intensity, theme->SunIntensity);
+    EXPECT_EQ(GameObject::Find("Ground")->GetComponent<MeshRenderer>()->sharedMaterial()->color, theme->GroundColor);
 }
 
 TEST_F(LevelWorld, TheCarCastsABlobShadowOnTheRoad) {
