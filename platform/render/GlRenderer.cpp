@@ -128,10 +128,6 @@ public:
         projection_ = camera.projectionMatrix();
         cameraPosition_ = camera.transform()->position();
         skyLook_ = SkyLook::Active();
-        if (skyLook_) {
-            sky_.Draw(*skyLook_, projection_ * view_, cameraPosition_, TowardsSun());
-            ++drawCalls_;
-        }
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -142,6 +138,10 @@ public:
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
         DrawMeshes(visible, false);
+        if (skyLook_) {
+            sky_.Draw(*skyLook_, projection_ * view_, cameraPosition_, TowardsSun());
+            ++drawCalls_;
+        }
 
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -11,19 +11,20 @@ namespace {
 
 const char* const kSkyVertex = R"(#version 300 es
 precision highp float;
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;
 void main() {
-    // Three corners that cover the screen: (-1,-1), (3,-1), (-1,3).
+    // Three corners that cover the screen: (-1,-1), (3,-1), (-1,3), on the far plane.
     vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
-    vNdc = corner;
+    // Homogeneous, so it interpolates straight across the screen; divided per pixel.
+    vFar = uInverseViewProjection * vec4(corner, 1.0, 1.0);
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec4 vFar;
 uniform vec3 uCameraPosition;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
@@ -32,8 +33,7 @@ uniform vec3 uTowardsSun;
 uniform float uSunCos;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+    vec3 direction = normalize(vFar.xyz / vFar.w - uCameraPosition);
     // Below the horizon the sky keeps the horizon colour: the fog colour, so a bent-away world
     // edge melts into it.
     float up = max(direction.y, 0.0);
@@ -75,7 +75,10 @@ void SkyPass::Draw(const SkyLook& sky, const Matrix4x4& viewProjection, Vector3 
     // A size of 0 puts the disc's edge beyond any direction.
     const float radians = sky.sunSize * 3.14159265f / 180.0f;
     glUniform1f(sunCos_, sky.sunSize > 0.0f ? std::cos(radians) : 2.0f);
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane behind everything already drawn: only the pixels the world left empty
+    // are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);

@@ -8,8 +8,9 @@ namespace platform {
 
 class SkyLook;
 
-/// Paints a SkyLook's gradient and sun behind the world: one screen-filling triangle, drawn right
-/// after the clear with depth off, so every world surface lands on top of it.
+/// Paints a SkyLook's gradient and sun behind the world: one screen-filling triangle on the far
+/// plane, drawn after the opaque world with the depth test on, so only the pixels the world left
+/// empty are shaded (transparent things are drawn over it afterwards).
 class SkyPass {
 public:
     SkyPass() = default;
