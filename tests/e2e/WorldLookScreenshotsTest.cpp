@@ -129,7 +129,7 @@ TEST_F(LevelMapLook, ShowsTilesLocksCoinsAndTheSky) {
         EXPECT_GT(shot.Share(x - 25, y - 25, x + 25, y + 25, White), 0.08) << "the number of tile " << i + 1;
     }
     const auto [lx, ly] = tile(4, 0);
-    EXPECT_GT(shot.Share(lx + 34, ly + 44, lx + 54, ly + 60, Gold), 0.5) << "the padlock on tile 5";
+    EXPECT_GT(shot.Share(lx + 40, ly + 54, lx + 60, ly + 66, Gold), 0.5) << "the padlock on tile 5";
     EXPECT_GT(shot.Share(lx - 70, ly - 35, lx + 70, ly - 25, [](int r, int g, int b) { return g < 90 && r < 90 && b < 90; }), 0.6) << "tile 5 dimmed";
     EXPECT_GT(shot.Share(1015, 45, 1045, 75, Gold), 0.5) << "the coin icon";
     EXPECT_GT(shot.Share(30, 30, 180, 90, [](int r, int g, int b) { return b > r + 40 && b > 100 && g < 140; }), 0.5) << "the back button";
