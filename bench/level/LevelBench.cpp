@@ -11,6 +11,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Scene.h"
+#include "tests/race_vehicle/TestTrack.h"
 
 using namespace platform;
 
@@ -72,5 +73,36 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     PlayerPrefs::Use(nullptr);
 }
 BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One drawn frame of the test track at 1280x720 while the player's car drives at full throttle,
+// waited on until the GPU (llvmpipe here) has finished it. Run it with LP_NUM_THREADS=2 for a
+// two-core phone. Goal: under 16.7 ms.
+void BM_RenderTestTrackFrame(benchmark::State& state) {
+    PlayerPrefs::Use(PreferenceStore::OpenInMemory());
+    std::string error;
+    auto window = Window::OpenOffscreen(1280, 720, error);
+    if (!window) {
+        state.SkipWithError(("no display or GL ES 3 context: " + error).c_str());
+        return;
+    }
+    {
+        TestTrack track;
+        RenderSystem& render = track.runner.engine().GetOrAddSystem<RenderSystem>();
+        if (!render.AttachGraphics(error) || !track.Load()) {
+            state.SkipWithError(("the test track could not be drawn: " + error).c_str());
+            return;
+        }
+        track.player->accelFwd = 1.0f;
+        track.runner.Step(100);  // two seconds under way; meshes and textures uploaded
+        glFinish();
+        for (auto _ : state) {
+            track.runner.Step();
+            glFinish();
+        }
+        state.counters["draw_calls"] = render.drawCalls();
+    }
+    PlayerPrefs::Use(nullptr);
+}
+BENCHMARK(BM_RenderTestTrackFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
