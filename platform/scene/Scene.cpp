@@ -46,10 +46,16 @@ GameObject* Scene::Find(const std::string& nameOrPath) const {
     return nullptr;
 }
 
-void Scene::RegisterBehaviour(Behaviour* behaviour) { behaviours_.push_back(behaviour); }
+void Scene::RegisterBehaviour(Behaviour* behaviour) {
+    behaviour->sceneSlot_ = behaviours_.size();
+    behaviours_.push_back(behaviour);
+}
 
 void Scene::UnregisterBehaviour(Behaviour* behaviour) {
-    std::replace(behaviours_.begin(), behaviours_.end(), behaviour, static_cast<Behaviour*>(nullptr));
+    // The behaviour knows its slot: ending a scene of n behaviours stays linear.
+    if (behaviour->sceneSlot_ < behaviours_.size() && behaviours_[behaviour->sceneSlot_] == behaviour) {
+        behaviours_[behaviour->sceneSlot_] = nullptr;
+    }
 }
 
 void Scene::AddRoot(Transform* root) { roots_.push_back(root); }
@@ -108,6 +114,7 @@ void Scene::FlushDestroyed() {
     }
     destroyQueue_.clear();
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (size_t slot = 0; slot < behaviours_.size(); ++slot) behaviours_[slot]->sceneSlot_ = slot;
     deadObjects_.clear();
     graveyard_.clear();
 }
