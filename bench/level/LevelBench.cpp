@@ -75,8 +75,9 @@ void BM_RenderLevelFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One drawn frame of the test track at 1280x720 while the player's car drives at full throttle,
-// waited on until the GPU (llvmpipe here) has finished it. Run it with LP_NUM_THREADS=2 for a
-// two-core phone. Goal: under 16.7 ms.
+// waited on until the GPU (llvmpipe here) has finished it, with the world drawn at the render
+// scale in percent (the argument). Run it with LP_NUM_THREADS=2 for a two-core phone. Goal:
+// under 16.7 ms.
 void BM_RenderTestTrackFrame(benchmark::State& state) {
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());
     std::string error;
@@ -88,6 +89,7 @@ void BM_RenderTestTrackFrame(benchmark::State& state) {
     {
         TestTrack track;
         RenderSystem& render = track.runner.engine().GetOrAddSystem<RenderSystem>();
+        render.SetRenderScale(static_cast<int>(state.range(0)));
         if (!render.AttachGraphics(error) || !track.Load()) {
             state.SkipWithError(("the test track could not be drawn: " + error).c_str());
             return;
@@ -103,6 +105,6 @@ void BM_RenderTestTrackFrame(benchmark::State& state) {
     }
     PlayerPrefs::Use(nullptr);
 }
-BENCHMARK(BM_RenderTestTrackFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderTestTrackFrame)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -34,7 +34,7 @@ GpuMeshCache::Buffers GpuMeshCache::Get(const MeshPtr& mesh) {
         entry.version = mesh->version();
         Upload(*mesh, entry);
     }
-    return {entry.vertexArray, entry.indexCount};
+    return {entry.vertexArray, entry.indexCount, entry.bounds, &entry.tiles};
 }
 
 void GpuMeshCache::Upload(const Mesh& mesh, Entry& entry) {
@@ -68,6 +68,13 @@ void GpuMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     SetAttribute(3, 4, offsetof(MeshVertex, color));
     glBindVertexArray(0);
     entry.indexCount = static_cast<int>(indices.size());
+    entry.bounds = mesh.bounds();
+    // A mesh rewritten every frame is drawn whole: cutting it anew each time would cost more than it saves.
+    if (mesh.dynamic) {
+        entry.tiles.assign(1, MeshTile{0, entry.indexCount, mesh.bounds()});
+    } else {
+        entry.tiles = SplitIntoTiles(mesh);
+    }
 }
 
 void GpuMeshCache::Free(Entry& entry) {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/geometry/Mesh.h"
+#include "platform/render/MeshTiles.h"
 
 namespace platform {
 
@@ -15,6 +17,8 @@ public:
     struct Buffers {
         unsigned vertexArray = 0;
         int indexCount = 0;
+        Bounds bounds;                              // the mesh's own box
+        const std::vector<MeshTile>* tiles = nullptr;  // never null; one tile for small or changing meshes
     };
 
     GpuMeshCache() = default;
@@ -35,6 +39,8 @@ private:
         unsigned vertexBuffer = 0;
         unsigned indexBuffer = 0;
         int indexCount = 0;
+        Bounds bounds;
+        std::vector<MeshTile> tiles;
     };
     static void Upload(const Mesh& mesh, Entry& entry);
     static void Free(Entry& entry);
