@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <memory>
 #include <string>
 
 #include "game/race/VehicleCamera.h"
@@ -18,6 +19,23 @@ using namespace platform;
 namespace {
 
 constexpr int kLevelOne = 1;
+
+// A 1280x720 offscreen window with its GL context; null, with the benchmark skipped, when none can be had.
+std::unique_ptr<Window> OpenWindow(benchmark::State& state, std::string& error) {
+    auto window = Window::OpenOffscreen(1280, 720, error);
+    if (!window) state.SkipWithError(("no display or GL ES 3 context: " + error).c_str());
+    return window;
+}
+
+// Times one whole frame per iteration, each waited on until the GPU has finished it.
+void TimeDrawnFrames(benchmark::State& state, HeadlessRunner& runner, const RenderSystem& render) {
+    glFinish();
+    for (auto _ : state) {
+        runner.Step();
+        glFinish();
+    }
+    state.counters["draw_calls"] = render.drawCalls();
+}
 
 // Level 1 from its file to its first frame, headless: reading and building the scene (kit,
 // road lofted along its spline, coins, barriers, interface), the car placed, one frame run.
@@ -46,11 +64,8 @@ BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_RenderLevelFrame(benchmark::State& state) {
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());
     std::string error;
-    auto window = Window::OpenOffscreen(1280, 720, error);
-    if (!window) {
-        state.SkipWithError(("no display or GL ES 3 context: " + error).c_str());
-        return;
-    }
+    auto window = OpenWindow(state, error);
+    if (!window) return;
     {
         HeadlessRunner runner({}, 0.02f);
         RenderSystem& render = runner.engine().GetOrAddSystem<RenderSystem>();
@@ -63,12 +78,7 @@ void BM_RenderLevelFrame(benchmark::State& state) {
         VehicleCamera* camera = runner.scene().FindObjectOfType<VehicleCamera>();
         if (camera) camera->CarAccelForward(1.0f);
         runner.Step(100);  // two seconds under way; meshes and textures uploaded
-        glFinish();
-        for (auto _ : state) {
-            runner.Step();
-            glFinish();
-        }
-        state.counters["draw_calls"] = render.drawCalls();
+        TimeDrawnFrames(state, runner, render);
     }
     PlayerPrefs::Use(nullptr);
 }
@@ -81,11 +91,8 @@ BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_RenderTestTrackFrame(benchmark::State& state) {
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());
     std::string error;
-    auto window = Window::OpenOffscreen(1280, 720, error);
-    if (!window) {
-        state.SkipWithError(("no display or GL ES 3 context: " + error).c_str());
-        return;
-    }
+    auto window = OpenWindow(state, error);
+    if (!window) return;
     {
         TestTrack track;
         RenderSystem& render = track.runner.engine().GetOrAddSystem<RenderSystem>();
@@ -96,12 +103,7 @@ void BM_RenderTestTrackFrame(benchmark::State& state) {
         }
         track.player->accelFwd = 1.0f;
         track.runner.Step(100);  // two seconds under way; meshes and textures uploaded
-        glFinish();
-        for (auto _ : state) {
-            track.runner.Step();
-            glFinish();
-        }
-        state.counters["draw_calls"] = render.drawCalls();
+        TimeDrawnFrames(state, track.runner, render);
     }
     PlayerPrefs::Use(nullptr);
 }
