@@ -75,7 +75,8 @@ void BM_LoadScene(benchmark::State& state) {
     std::filesystem::remove_all(root);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LoadScene)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Per object, /16000 should cost what /1000 does: loading and ending a scene are linear.
+BENCHMARK(BM_LoadScene)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace platform

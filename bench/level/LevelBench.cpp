@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <memory>
 #include <string>
 
 #include "game/race/VehicleCamera.h"
@@ -13,12 +14,30 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Scene.h"
+#include "tests/race_vehicle/TestTrack.h"
 
 using namespace platform;
 
 namespace {
 
 constexpr int kLevelOne = 1;
+
+// A 1280x720 offscreen window with its GL context; null, with the benchmark skipped, when none can be had.
+std::unique_ptr<Window> OpenWindow(benchmark::State& state, std::string& error) {
+    auto window = Window::OpenOffscreen(1280, 720, error);
+    if (!window) state.SkipWithError(("no display or GL ES 3 context: " + error).c_str());
+    return window;
+}
+
+// Times one whole frame per iteration, each waited on until the GPU has finished it.
+void TimeDrawnFrames(benchmark::State& state, HeadlessRunner& runner, const RenderSystem& render) {
+    glFinish();
+    for (auto _ : state) {
+        runner.Step();
+        glFinish();
+    }
+    state.counters["draw_calls"] = render.drawCalls();
+}
 
 // Level 1 from its file to its first frame, headless: reading and building the scene (kit,
 // road lofted along its spline, coins, barriers, interface), the car placed, one frame run.
@@ -62,11 +81,8 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());
     std::string error;
-    auto window = Window::OpenOffscreen(1280, 720, error);
-    if (!window) {
-        state.SkipWithError(("no display or GL ES 3 context: " + error).c_str());
-        return;
-    }
+    auto window = OpenWindow(state, error);
+    if (!window) return;
     {
         HeadlessRunner runner({}, 0.02f);
         RenderSystem& render = runner.engine().GetOrAddSystem<RenderSystem>();
@@ -83,16 +99,36 @@ void BM_RenderLevelFrame(benchmark::State& state) {
         }
         camera->CarAccelForward(1.0f);
         runner.Step(100);  // two seconds under way; meshes and textures uploaded
-        glFinish();
-        for (auto _ : state) {
-            runner.Step();
-            glFinish();
-        }
-        state.counters["draw_calls"] = render.drawCalls();
+        TimeDrawnFrames(state, runner, render);
         state.counters["triangles"] = TrianglesDrawn(render);
     }
     PlayerPrefs::Use(nullptr);
 }
 BENCHMARK(BM_RenderLevelFrame)->Arg(1)->Arg(5)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One drawn frame of the test track at 1280x720 while the player's car drives at full throttle,
+// waited on until the GPU (llvmpipe here) has finished it, with the world drawn at the render
+// scale in percent (the argument). Run it with LP_NUM_THREADS=2 for a two-core phone. Goal:
+// under 16.7 ms.
+void BM_RenderTestTrackFrame(benchmark::State& state) {
+    PlayerPrefs::Use(PreferenceStore::OpenInMemory());
+    std::string error;
+    auto window = OpenWindow(state, error);
+    if (!window) return;
+    {
+        TestTrack track;
+        RenderSystem& render = track.runner.engine().GetOrAddSystem<RenderSystem>();
+        render.SetRenderScale(static_cast<int>(state.range(0)));
+        if (!render.AttachGraphics(error) || !track.Load()) {
+            state.SkipWithError(("the test track could not be drawn: " + error).c_str());
+            return;
+        }
+        track.player->accelFwd = 1.0f;
+        track.runner.Step(100);  // two seconds under way; meshes and textures uploaded
+        TimeDrawnFrames(state, track.runner, render);
+    }
+    PlayerPrefs::Use(nullptr);
+}
+BENCHMARK(BM_RenderTestTrackFrame)->Arg(100)->Arg(75)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/render/RenderSystem.h"
+
 namespace platform {
 namespace {
 
@@ -54,6 +56,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             path(line.contentFolder);
         } else if (argument == "--screenshot") {
             path(line.screenshot);
+        } else if (argument == "--render-scale") {
+            int percent = 0;
+            number(percent);
+            if (line.error.empty() && (percent < RenderSystem::kMinRenderScale || percent > 100)) {
+                line.error = "--render-scale needs a percent from " + std::to_string(RenderSystem::kMinRenderScale) +
+                             " to 100, not " + std::to_string(percent);
+            }
+            if (line.error.empty()) line.renderScale = percent;
         } else if (argument == "--mouse") {
             std::string text;
             if (!value(text)) break;
@@ -84,6 +94,7 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR      keep saved progress in DIR\n"
            "  --content DIR       read scenes and assets from DIR\n"
            "  --screenshot FILE   save the last frame as a PNG\n"
+           "  --render-scale P    draw the 3D view at P percent of the window (25 to 100), the interface at full size\n"
            "  --mouse X,Y         start with the pointer at X,Y (pixels from the bottom left)\n"
            "  --help              this text\n";
 }

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string contentFolder; // content/ override
     std::string screenshot;    // write a PNG of the last frame here
     std::optional<std::pair<int, int>> mouse;  // pointer position before the first frame (pixels from the bottom left)
+    std::optional<int> renderScale;  // percent of the window the 3D pass draws at (UI stays sharp)
     int width = 1280;
     int height = 720;
     std::string error;         // set when the arguments could not be understood

@@ -54,6 +54,8 @@ int RunWindowed(const CommandLine& line) {
         return 3;
     }
     if (!PrepareEngine(engine, line)) return 1;
+    // The saved setting, unless the command line asks for another scale for this run.
+    engine.GetOrAddSystem<RenderSystem>().SetRenderScale(line.renderScale.value_or(PlayerPrefs::GetInt(RenderSystem::kRenderScaleKey)));
     if (line.mouse) InputScript::MoveMouse(Vector2(static_cast<float>(line.mouse->first), static_cast<float>(line.mouse->second)));
     auto last = std::chrono::steady_clock::now();
     int frame = 0;

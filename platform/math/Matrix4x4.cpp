@@ -71,6 +71,21 @@ Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const { return (*this * Vector4(p
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const { return (*this * Vector4(v, 0.0f)).xyz(); }
 
+Bounds Matrix4x4::MultiplyBounds(const Bounds& box) const {
+    const Vector3 lo = box.min();
+    const Vector3 hi = box.max();
+    Vector3 outMin = MultiplyPoint3x4(lo);
+    Vector3 outMax = outMin;
+    for (int corner = 1; corner < 8; ++corner) {
+        const Vector3 w = MultiplyPoint3x4({corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z});
+        outMin = Vector3::Min(outMin, w);
+        outMax = Vector3::Max(outMax, w);
+    }
+    Bounds out;
+    out.SetMinMax(outMin, outMax);
+    return out;
+}
+
 Matrix4x4 Matrix4x4::inverse() const {
     // Cofactor expansion; the engine inverts only a handful of matrices per frame.
     const float* a = data();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector4.h"
 
@@ -24,6 +25,8 @@ struct Matrix4x4 {
     Vector3 MultiplyPoint(Vector3 p) const;      // with perspective divide
     Vector3 MultiplyPoint3x4(Vector3 p) const;   // affine only
     Vector3 MultiplyVector(Vector3 v) const;     // ignores translation
+    /// The box around the eight corners of `box` carried through this (affine) matrix: loose but safe.
+    Bounds MultiplyBounds(const Bounds& box) const;
     Matrix4x4 inverse() const;
     const float* data() const { return &m[0][0]; }
 };

@@ -27,13 +27,14 @@ void Camera::Bind(TypeBinder<Camera>& b) {
 Camera* Camera::main() {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return nullptr;
+    Camera* tagged = nullptr;
     Camera* firstEnabled = nullptr;
-    for (Camera* camera : engine->activeScene().FindObjectsOfType<Camera>()) {
-        if (!camera->enabled()) continue;
-        if (camera->CompareTag("MainCamera")) return camera;
+    engine->activeScene().ForEachObjectOfType<Camera>([&](Camera* camera) {
+        if (tagged || !camera->enabled()) return;
+        if (camera->CompareTag("MainCamera")) tagged = camera;
         if (!firstEnabled) firstEnabled = camera;
-    }
-    return firstEnabled;
+    });
+    return tagged ? tagged : firstEnabled;
 }
 
 int Camera::pixelWidth() const { return Screen::width(); }

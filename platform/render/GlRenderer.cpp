@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "platform/render/Camera.h"
 #include "platform/render/GizmoLines.h"
@@ -23,6 +24,7 @@
 #include "platform/render/OverlayRenderer.h"
 #include "platform/render/ParticleQuads.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PointLights.h"
 #include "platform/display/Screen.h"
 #include "platform/render/Shader.h"
 #include "platform/render/SkyLook.h"
@@ -38,7 +40,7 @@ namespace {
 
 /// Uniform locations of a world program; the unlit one lacks the lighting ones (-1, ignored).
 struct WorldUniforms {
-    int model = -1, view = -1, projection = -1, color = -1, texture = -1;
+    int model = -1, view = -1, projection = -1, color = -1, texture = -1, textured = -1;
     int curvatureX = -1, curvatureY = -1, distance = -1;
     int normalMatrix = -1, ambient = -1;
     int directionalCount = -1, directionalTowards = -1, directionalColor = -1;
@@ -51,6 +53,7 @@ struct WorldUniforms {
           projection(program.Uniform("uProjection")),
           color(program.Uniform("uColor")),
           texture(program.Uniform("uTexture")),
+          textured(program.Uniform("uTextured")),
           curvatureX(program.Uniform("_CurvatureX")),
           curvatureY(program.Uniform("_CurvatureY")),
           distance(program.Uniform("_Dist")),
@@ -82,10 +85,17 @@ std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
     return out;
 }
 
+/// The scene's directional lights as the lit shader takes them, in fixed arrays.
+struct DirectionalLights {
+    GLsizei count = 0;
+    std::array<float, WorldShaderSource::kMaxDirectionalLights * 3> towards{}, color{};
+};
+
 class GlesRenderer final : public GlRenderer {
 public:
     explicit GlesRenderer(OverlayContext& overlay) : overlay_(overlay) {}
     ~GlesRenderer() override {
+        FreeWorldTarget();
         if (fontTexture_) glDeleteTextures(1, &fontTexture_);
         if (particleTexture_) glDeleteTextures(1, &particleTexture_);
     }
@@ -114,6 +124,7 @@ public:
     void BeginFrame() override { drawCalls_ = 0; }
 
     void ClearScreen() override {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, Screen::width(), Screen::height());
         glDepthMask(GL_TRUE);
         glClearColor(0, 0, 0, 1);
@@ -122,7 +133,7 @@ public:
 
     void DrawCamera(const Camera& camera, const std::vector<Renderer*>& visible, const std::vector<GizmoShape>& gizmos,
                     bool firstCamera) override {
-        glViewport(0, 0, Screen::width(), Screen::height());
+        BindWorldTarget();
         Clear(camera, firstCamera);
         view_ = camera.worldToCameraMatrix();
         projection_ = camera.projectionMatrix();
@@ -137,6 +148,7 @@ public:
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
+        GatherLights();
         DrawMeshes(visible, false);
         if (skyLook_) {
             sky_.Draw(*skyLook_, projection_ * view_, cameraPosition_, TowardsSun());
@@ -155,13 +167,68 @@ public:
         textures_.ReleaseUnused();
     }
 
+    void SetRenderScale(int percent) override { renderScale_ = percent; }
+
     void DrawOverlay(ImDrawData* drawData) override {
+        PresentWorld();
         if (drawData) drawCalls_ += overlayRenderer_.Draw(*drawData);
     }
 
     int drawCalls() const override { return drawCalls_; }
 
 private:
+    /// Where this frame's world is drawn: the window, or below full scale a target of the scaled
+    /// size (made again when the window's size changes), stretched onto the window later.
+    void BindWorldTarget() {
+        if (renderScale_ >= 100) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, Screen::width(), Screen::height());
+            return;
+        }
+        const int width = std::max(1, Screen::width() * renderScale_ / 100);
+        const int height = std::max(1, Screen::height() * renderScale_ / 100);
+        if (width != targetWidth_ || height != targetHeight_) MakeWorldTarget(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, worldTarget_);
+        glViewport(0, 0, width, height);
+        worldInTarget_ = true;
+    }
+
+    void MakeWorldTarget(int width, int height) {
+        FreeWorldTarget();
+        glGenFramebuffers(1, &worldTarget_);
+        glGenRenderbuffers(1, &worldColor_);
+        glGenRenderbuffers(1, &worldDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, worldColor_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, worldDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, worldTarget_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, worldColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, worldDepth_);
+        targetWidth_ = width;
+        targetHeight_ = height;
+    }
+
+    void FreeWorldTarget() {
+        if (worldTarget_ == 0) return;
+        glDeleteFramebuffers(1, &worldTarget_);
+        glDeleteRenderbuffers(1, &worldColor_);
+        glDeleteRenderbuffers(1, &worldDepth_);
+        worldTarget_ = worldColor_ = worldDepth_ = 0;
+        targetWidth_ = targetHeight_ = 0;
+    }
+
+    /// Stretches a scaled world onto the window, smoothly, before the overlay goes on top.
+    void PresentWorld() {
+        if (!worldInTarget_) return;
+        worldInTarget_ = false;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, worldTarget_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, targetWidth_, targetHeight_, 0, 0, Screen::width(), Screen::height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
     void Clear(const Camera& camera, bool firstCamera) {
         GLbitfield mask = GL_DEPTH_BUFFER_BIT;
         const bool colour = camera.clearFlags == Camera::ClearFlags::Skybox || camera.clearFlags == Camera::ClearFlags::SolidColor;
@@ -185,35 +252,87 @@ private:
         glActiveTexture(GL_TEXTURE0);
     }
 
-    void SetLights() {
-        using namespace WorldShaderSource;
-        std::vector<float> towards, directionalColor, positionRange, pointColor;
-        for (Light* light : Engine::Current().activeScene().FindObjectsOfType<Light>()) {
-            if (!light->enabled()) continue;
+    /// The lights of this camera's frame: directional ones as they are, point lights that give
+    /// any light kept for choosing per draw.
+    void GatherLights() {
+        directional_ = {};
+        pointLights_.Clear();
+        Engine::Current().activeScene().ForEachObjectOfType<Light>([&](Light* light) {
+            if (!light->enabled()) return;
             const Color c = light->color * light->intensity;
-            if (light->type == Light::Type::Directional && towards.size() < kMaxDirectionalLights * 3) {
+            if (light->type == Light::Type::Directional && directional_.count < WorldShaderSource::kMaxDirectionalLights) {
                 const Vector3 to = -light->transform()->forward();
-                towards.insert(towards.end(), {to.x, to.y, to.z});
-                directionalColor.insert(directionalColor.end(), {c.r, c.g, c.b});
-            } else if (light->type == Light::Type::Point && positionRange.size() < kMaxPointLights * 4) {
-                const Vector3 p = light->transform()->position();
-                positionRange.insert(positionRange.end(), {p.x, p.y, p.z, std::max(light->range, 1e-4f)});
-                pointColor.insert(pointColor.end(), {c.r, c.g, c.b});
+                const auto at = static_cast<size_t>(directional_.count++) * 3;
+                std::copy_n(std::array{to.x, to.y, to.z}.begin(), 3, directional_.towards.begin() + static_cast<long>(at));
+                std::copy_n(std::array{c.r, c.g, c.b}.begin(), 3, directional_.color.begin() + static_cast<long>(at));
+            } else if (light->type == Light::Type::Point) {
+                pointLights_.Add({light->transform()->position(), std::max(light->range, 1e-4f), c});
             }
-        }
-        const auto directional = static_cast<GLsizei>(towards.size() / 3);
-        const auto point = static_cast<GLsizei>(positionRange.size() / 4);
+        });
+    }
+
+    void SetDirectionalLights() {
         glUniform3f(litWorld_.ambient, kAmbient, kAmbient, kAmbient);
-        glUniform1i(litWorld_.directionalCount, directional);
-        glUniform1i(litWorld_.pointCount, point);
-        if (directional > 0) {
-            glUniform3fv(litWorld_.directionalTowards, directional, towards.data());
-            glUniform3fv(litWorld_.directionalColor, directional, directionalColor.data());
+        glUniform1i(litWorld_.directionalCount, directional_.count);
+        if (directional_.count > 0) {
+            glUniform3fv(litWorld_.directionalTowards, directional_.count, directional_.towards.data());
+            glUniform3fv(litWorld_.directionalColor, directional_.count, directional_.color.data());
         }
-        if (point > 0) {
-            glUniform4fv(litWorld_.pointPositionRange, point, positionRange.data());
-            glUniform3fv(litWorld_.pointColor, point, pointColor.data());
+        sentPointLights_.reset();
+    }
+
+    /// Sends the point lights of one draw, unless the last draw had the same ones.
+    void SetPointLights(const PointLightSet::Selection& selection) {
+        if (sentPointLights_ && *sentPointLights_ == selection) return;
+        sentPointLights_ = selection;
+        std::array<float, PointLightSet::kMaxPerDraw * 4> positionRange{};
+        std::array<float, PointLightSet::kMaxPerDraw * 3> color{};
+        for (int i = 0; i < selection.count; ++i) {
+            const PointLight& light = pointLights_[selection.which[static_cast<size_t>(i)]];
+            const auto at = static_cast<size_t>(i);
+            std::copy_n(std::array{light.position.x, light.position.y, light.position.z, light.range}.begin(), 4,
+                        positionRange.begin() + static_cast<long>(at * 4));
+            std::copy_n(std::array{light.color.r, light.color.g, light.color.b}.begin(), 3, color.begin() + static_cast<long>(at * 3));
         }
+        glUniform1i(litWorld_.pointCount, selection.count);
+        if (selection.count > 0) {
+            glUniform4fv(litWorld_.pointPositionRange, selection.count, positionRange.data());
+            glUniform3fv(litWorld_.pointColor, selection.count, color.data());
+        }
+    }
+
+    /// A lit mesh, tile by tile: consecutive tiles reached by the same point lights share a draw.
+    void DrawLit(const GpuMeshCache::Buffers& buffers, const Matrix4x4& model) {
+        if (pointLights_.count() == 0 || buffers.tiles->size() <= 1) {
+            SetPointLights(pointLights_.count() == 0 ? PointLightSet::Selection{}
+                                                     : pointLights_.Reaching(model.MultiplyBounds(buffers.bounds)));
+            DrawIndices(0, buffers.indexCount);
+            return;
+        }
+        int runFirst = 0;
+        int runCount = 0;
+        PointLightSet::Selection runLights;
+        for (const MeshTile& tile : *buffers.tiles) {
+            const PointLightSet::Selection lights = pointLights_.Reaching(model.MultiplyBounds(tile.bounds));
+            if (runCount > 0 && lights == runLights) {
+                runCount += tile.indexCount;
+                continue;
+            }
+            if (runCount > 0) {
+                SetPointLights(runLights);
+                DrawIndices(runFirst, runCount);
+            }
+            runFirst = tile.firstIndex;
+            runCount = tile.indexCount;
+            runLights = lights;
+        }
+        SetPointLights(runLights);
+        DrawIndices(runFirst, runCount);
+    }
+
+    void DrawIndices(int first, int count) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(GLuint)));
+        ++drawCalls_;
     }
 
     /// Where the sky's sun sits: against the first enabled directional light, else high ahead.
@@ -254,7 +373,7 @@ private:
                 program.Use();
                 SetWorldUniforms(uniforms);
                 if (!transparentPass) {
-                    SetLights();
+                    SetDirectionalLights();
                     SetAir();
                 }
                 prepared = true;
@@ -268,11 +387,16 @@ private:
                 const Color e = material ? material->emission : Color::black();
                 glUniform3f(uniforms.emission, e.r, e.g, e.b);
             }
-            glBindTexture(GL_TEXTURE_2D, textures_.Get(material ? material->mainTexture : nullptr));
+            const unsigned texture = textures_.Get(material ? material->mainTexture : nullptr);
+            glUniform1i(uniforms.textured, texture != textures_.white() ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, texture);
             const GpuMeshCache::Buffers buffers = meshes_.Get(filter->sharedMesh);
             glBindVertexArray(buffers.vertexArray);
-            glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
-            ++drawCalls_;
+            if (transparentPass) {
+                DrawIndices(0, buffers.indexCount);
+            } else {
+                DrawLit(buffers, model);
+            }
         }
         glBindVertexArray(0);
     }
@@ -294,9 +418,9 @@ private:
         }
         const Vector3 right = camera.transform()->right();
         const Vector3 up = camera.transform()->up();
-        for (ParticleSystem* system : Engine::Current().activeScene().FindObjectsOfType<ParticleSystem>()) {
+        Engine::Current().activeScene().ForEachObjectOfType<ParticleSystem>([&](ParticleSystem* system) {
             if (system->enabled()) AppendParticleQuads(*system, right, up, particles_);
-        }
+        });
         AppendGizmoLines(gizmos, cameraPosition_, lines_);
 
         unlit_.Use();
@@ -339,6 +463,9 @@ private:
     unsigned fontTexture_ = 0;
     unsigned particleTexture_ = 0;
     SpriteGeometry lines_, particles_, text_;
+    DirectionalLights directional_;
+    PointLightSet pointLights_;
+    std::optional<PointLightSet::Selection> sentPointLights_;  // what the lit program holds now
     MeshPtr linesMesh_ = DynamicMesh("lines");
     MeshPtr particlesMesh_ = DynamicMesh("particles");
     MeshPtr textMesh_ = DynamicMesh("text");
@@ -346,6 +473,10 @@ private:
     Matrix4x4 projection_;
     Vector3 cameraPosition_;
     int drawCalls_ = 0;
+    int renderScale_ = 100;
+    unsigned worldTarget_ = 0, worldColor_ = 0, worldDepth_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    bool worldInTarget_ = false;  // this frame's world waits in the target
 };
 
 }  // namespace

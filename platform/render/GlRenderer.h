@@ -28,6 +28,10 @@ public:
     /// The world as one camera sees it; the first camera of a frame always clears.
     virtual void DrawCamera(const Camera& camera, const std::vector<Renderer*>& visible,
                             const std::vector<GizmoShape>& gizmos, bool firstCamera) = 0;
+    /// The world passes of a frame draw at this percent of the window and are stretched onto it
+    /// before the overlay, which is drawn at full size.
+    virtual void SetRenderScale(int percent) = 0;
+    /// The overlay, at full size, over the world.
     virtual void DrawOverlay(ImDrawData* drawData) = 0;
     virtual int drawCalls() const = 0;
 };

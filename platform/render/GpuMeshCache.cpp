@@ -41,7 +41,7 @@ GpuMeshCache::Buffers GpuMeshCache::Get(const MeshPtr& mesh) {
         }
         entry.version = mesh->version();
     }
-    return {entry.vertexArray, entry.indexCount};
+    return {entry.vertexArray, entry.indexCount, entry.bounds, &entry.tiles};
 }
 
 namespace {
@@ -90,6 +90,13 @@ void GpuMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     glBindVertexArray(0);
     entry.indexCount = static_cast<int>(indices.size());
     entry.vertexCount = count;
+    entry.bounds = mesh.bounds();
+    // A mesh rewritten every frame is drawn whole: cutting it anew each time would cost more than it saves.
+    if (mesh.dynamic) {
+        entry.tiles.assign(1, MeshTile{0, entry.indexCount, mesh.bounds()});
+    } else {
+        entry.tiles = SplitIntoTiles(mesh);
+    }
 }
 
 void GpuMeshCache::UploadVertices(const Mesh& mesh, Entry& entry, int first, int count) {
@@ -99,6 +106,8 @@ void GpuMeshCache::UploadVertices(const Mesh& mesh, Entry& entry, int first, int
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(MeshVertex)),
                     static_cast<GLsizeiptr>(count * sizeof(MeshVertex)), vertices);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+    entry.bounds = mesh.bounds();  // marks written in place grow the drawn area
+    if (mesh.dynamic) entry.tiles.assign(1, MeshTile{0, entry.indexCount, entry.bounds});
 }
 
 void GpuMeshCache::Free(Entry& entry) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/geometry/Mesh.h"
+#include "platform/render/MeshTiles.h"
 
 namespace platform {
 
@@ -16,6 +17,8 @@ public:
     struct Buffers {
         unsigned vertexArray = 0;
         int indexCount = 0;
+        Bounds bounds;                              // the mesh's own box
+        const std::vector<MeshTile>* tiles = nullptr;  // never null; one tile for small or changing meshes
     };
 
     GpuMeshCache() = default;
@@ -37,6 +40,8 @@ private:
         unsigned indexBuffer = 0;
         int indexCount = 0;
         int vertexCount = 0;
+        Bounds bounds;
+        std::vector<MeshTile> tiles;
     };
     void Upload(const Mesh& mesh, Entry& entry);
     /// Rewrites vertices [first, first + count) of buffers already holding the mesh's layout.

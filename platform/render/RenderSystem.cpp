@@ -23,9 +23,15 @@ bool Runs(const Behaviour& behaviour) {
     return behaviour.isActiveAndEnabled() && Engine::Current().ShouldRun(behaviour);
 }
 
+// The behaviours are taken first into `taken` (kept by the caller, so no frame allocates): a
+// callback may add or remove components.
 template <class Callback>
-void ForEachRunningOn(GameObject& object, std::string_view callbackName, Callback&& callback) {
-    for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
+void ForEachRunningOn(GameObject& object, std::vector<Behaviour*>& taken, std::string_view callbackName, Callback&& callback) {
+    taken.clear();
+    for (const auto& component : object.components()) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->IsAlive()) taken.push_back(behaviour);
+    }
+    for (Behaviour* behaviour : taken) {
         if (Runs(*behaviour)) GuardedCall(*behaviour, callbackName, [&] { callback(*behaviour); });
     }
 }
@@ -38,23 +44,32 @@ RenderSystem::~RenderSystem() = default;
 
 bool RenderSystem::AttachGraphics(std::string& error) {
     gl_ = GlRenderer::Create(*overlay_, error);
+    if (gl_) gl_->SetRenderScale(renderScale_);
     return gl_ != nullptr;
+}
+
+void RenderSystem::SetRenderScale(int percent) {
+    renderScale_ = percent >= kMinRenderScale && percent <= 100 ? percent : 100;
+    if (gl_) gl_->SetRenderScale(renderScale_);
 }
 
 int RenderSystem::drawCalls() const { return gl_ ? gl_->drawCalls() : 0; }
 
-void RenderSystem::SceneWillUnload(Scene&) { passes_.clear(); }
+void RenderSystem::SceneWillUnload(Scene&) {
+    passes_.clear();
+    cameras_.clear();
+}
 
 void RenderSystem::Render() {
     Scene& scene = Engine::Current().activeScene();
-    passes_.clear();
     if (gl_) gl_->BeginFrame();
 
-    std::vector<Camera*> cameras;
-    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (camera->enabled()) cameras.push_back(camera);
-    }
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // The lists keep their capacity from frame to frame: a steady frame allocates nothing.
+    cameras_.clear();
+    scene.ForEachObjectOfType<Camera>([&](Camera* camera) {
+        if (camera->enabled()) cameras_.push_back(camera);
+    });
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
     std::vector<GizmoShape> gizmos;
     if (showGizmos) {
@@ -68,27 +83,28 @@ void RenderSystem::Render() {
         gizmos.insert(gizmos.end(), lines.begin(), lines.end());
     }
 
-    if (gl_ && cameras.empty()) gl_->ClearScreen();
-    passes_.resize(cameras.size());
-    for (size_t i = 0; i < cameras.size(); ++i) {
-        RunCamera(*cameras[i], passes_[i]);
-        if (gl_) gl_->DrawCamera(*cameras[i], passes_[i].visible, gizmos, i == 0);
+    if (gl_ && cameras_.empty()) gl_->ClearScreen();
+    passes_.resize(cameras_.size());
+    for (size_t i = 0; i < cameras_.size(); ++i) {
+        RunCamera(*cameras_[i], passes_[i]);
+        if (gl_) gl_->DrawCamera(*cameras_[i], passes_[i].visible, gizmos, i == 0);
     }
     RunOverlay();
 }
 
 void RenderSystem::RunCamera(Camera& camera, CameraPass& pass) {
     pass.camera = &camera;
+    pass.visible.clear();
     GameObject& object = *camera.gameObject();
-    ForEachRunningOn(object, "OnPreCull", [](Behaviour& behaviour) { behaviour.OnPreCull(); });
+    ForEachRunningOn(object, cameraBehaviours_, "OnPreCull", [](Behaviour& behaviour) { behaviour.OnPreCull(); });
 
     pass.cullFieldOfView = camera.fieldOfView;
     const ViewFrustum frustum(camera);
-    for (Renderer* renderer : Engine::Current().activeScene().FindObjectsOfType<Renderer>()) {
+    Engine::Current().activeScene().ForEachObjectOfType<Renderer>([&](Renderer* renderer) {
         if (renderer->isVisible() && frustum.Intersects(renderer->worldBounds())) pass.visible.push_back(renderer);
-    }
+    });
 
-    ForEachRunningOn(object, "OnPreRender", [](Behaviour& behaviour) { behaviour.OnPreRender(); });
+    ForEachRunningOn(object, cameraBehaviours_, "OnPreRender", [](Behaviour& behaviour) { behaviour.OnPreRender(); });
     pass.drawFieldOfView = camera.fieldOfView;
 }
 

@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class Behaviour;
 class Camera;
 class Renderer;
 class GlRenderer;
@@ -37,6 +38,15 @@ public:
     bool AttachGraphics(std::string& error);
     bool drawing() const { return gl_ != nullptr; }
 
+    /// The preference that holds the render scale, in whole percent (unset: 100).
+    static constexpr const char* kRenderScaleKey = "RenderScale";
+    static constexpr int kMinRenderScale = 25;
+    /// Draws the world at `percent` of the window's width and height, stretched to the window,
+    /// with the interface on top at full resolution: small machines fill fewer pixels. Values
+    /// outside 25 to 100 (and 0, a preference never written) mean 100.
+    void SetRenderScale(int percent);
+    int renderScale() const { return renderScale_; }
+
     /// Debug view: OnDrawGizmos is called and the recorded guide shapes are drawn. F1 toggles it (see GuideToggle).
     bool showGizmos = false;
 
@@ -55,6 +65,9 @@ private:
     std::unique_ptr<OverlayContext> overlay_;
     std::unique_ptr<GlRenderer> gl_;
     std::vector<CameraPass> passes_;
+    int renderScale_ = 100;
+    std::vector<Camera*> cameras_;  // this frame's enabled cameras, by depth
+    std::vector<Behaviour*> cameraBehaviours_;
 };
 
 }  // namespace platform

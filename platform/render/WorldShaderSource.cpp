@@ -48,6 +48,7 @@ in vec2 vUV;
 in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
+uniform bool uTextured;
 uniform vec3 uAmbient;
 uniform int uDirectionalCount;
 uniform vec3 uDirectionalTowards[MAX_DIRECTIONAL];
@@ -72,7 +73,9 @@ void main() {
         float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
         light += uPointColor[i] * max(dot(n, towards / max(distance, 1e-4)), 0.0) * fade * fade;
     }
-    vec4 albedo = uColor * vColor * texture(uTexture, vUV);
+    // Without a texture the sample would be exactly white: skipping it changes no pixel.
+    vec4 albedo = uColor * vColor;
+    if (uTextured) albedo *= texture(uTexture, vUV);
     // Fog by straight distance, so it stays put while the horizon bends; alpha 0 turns it off.
     float t = clamp((distance(vWorldPosition, uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
     float fog = uFogColor.a * t * t * (3.0 - 2.0 * t);

@@ -57,6 +57,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    scene_->ComponentAttached(*raw);
     if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) {
         scene_->RegisterBehaviour(behaviour);
         if (scene_->isRunning() && !scene_->notificationsHeld() && activeInHierarchy_) behaviour->NotifyActive();
@@ -114,7 +115,10 @@ void GameObject::DestroyNow() {
             scene_->UnregisterBehaviour(behaviour);
         }
     }
-    for (auto& component : components_) component->MarkDestroyed();
+    for (auto& component : components_) {
+        scene_->ComponentRemoved(*component);
+        component->MarkDestroyed();
+    }
     transform_->DetachFromParent();
     MarkDestroyed();
     scene_->EraseObject(this);
@@ -126,6 +130,7 @@ void GameObject::RemoveComponentNow(Component* component) {
         behaviour->NotifyDestroyed();
         scene_->UnregisterBehaviour(behaviour);
     }
+    scene_->ComponentRemoved(*component);
     component->MarkDestroyed();
     for (auto it = components_.begin(); it != components_.end(); ++it) {
         if (it->get() == component) {

@@ -18,6 +18,7 @@ GameObject* Scene::CreateObject(const std::string& objectName) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(objectName, this)));
     GameObject* object = objects_.back().get();
     roots_.push_back(object->transform());
+    index_.Add(*object->transform());
     return object;
 }
 
@@ -46,10 +47,21 @@ GameObject* Scene::Find(const std::string& nameOrPath) const {
     return nullptr;
 }
 
-void Scene::RegisterBehaviour(Behaviour* behaviour) { behaviours_.push_back(behaviour); }
+void Scene::RegisterBehaviour(Behaviour* behaviour) {
+    behaviour->sceneSlot_ = behaviours_.size();
+    behaviours_.push_back(behaviour);
+}
 
 void Scene::UnregisterBehaviour(Behaviour* behaviour) {
-    std::replace(behaviours_.begin(), behaviours_.end(), behaviour, static_cast<Behaviour*>(nullptr));
+    // The behaviour knows its slot: ending a scene of n behaviours stays linear.
+    if (behaviour->sceneSlot_ < behaviours_.size() && behaviours_[behaviour->sceneSlot_] == behaviour) {
+        behaviours_[behaviour->sceneSlot_] = nullptr;
+    }
+}
+
+void Scene::ComponentRemoved(Component& component) {
+    // An ending scene forgets all of them at once.
+    if (!shuttingDown_) index_.Remove(component);
 }
 
 void Scene::AddRoot(Transform* root) { roots_.push_back(root); }
@@ -88,6 +100,7 @@ void Scene::Shutdown() {
     for (auto& object : objects_) deadObjects_.push_back(std::move(object));
     objects_.clear();
     roots_.clear();
+    index_.Clear();
     shuttingDown_ = false;
     running_ = false;
     destroyQueue_.clear();
@@ -108,6 +121,8 @@ void Scene::FlushDestroyed() {
     }
     destroyQueue_.clear();
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (size_t slot = 0; slot < behaviours_.size(); ++slot) behaviours_[slot]->sceneSlot_ = slot;
+    index_.Compact();
     deadObjects_.clear();
     graveyard_.clear();
 }

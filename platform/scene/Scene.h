@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/ComponentIndex.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -33,25 +34,38 @@ public:
 
     GameObject* CreateObject(const std::string& objectName);
     std::vector<GameObject*> GetRootGameObjects() const;
+    /// The root objects' transforms, in order, without a copy.
+    const std::vector<Transform*>& roots() const { return roots_; }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
     /// First active object with this name, or the object at a path "root/child/…".
     GameObject* Find(const std::string& nameOrPath) const;
+    /// Calls `visit` with each live component of type T on an active object (any object with
+    /// `includeInactive`), in scene order: objects by creation, then each object's components.
+    /// Walks a list kept for T, so it neither scans the scene nor allocates. A component added by
+    /// `visit` itself may or may not be visited.
+    template <class T, class Visit>
+    void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const {
+        const std::vector<ComponentIndex::Entry>& entries = ListOf<T>();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const ComponentIndex::Entry entry = entries[i];
+            if (!entry.component || !entry.component->IsAlive()) continue;
+            if (!includeInactive && !entry.component->gameObject()->activeInHierarchy()) continue;
+            visit(static_cast<T*>(entry.typed));
+        }
+    }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& object : objects_) {
-            if (!includeInactive && !object->activeInHierarchy()) continue;
-            if (T* found = object->GetComponent<T>()) return found;
+        for (const ComponentIndex::Entry& entry : ListOf<T>()) {
+            if (!entry.component || !entry.component->IsAlive()) continue;
+            if (includeInactive || entry.component->gameObject()->activeInHierarchy()) return static_cast<T*>(entry.typed);
         }
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (const auto& object : objects_) {
-            if (!includeInactive && !object->activeInHierarchy()) continue;
-            for (T* component : object->GetComponents<T>()) found.push_back(component);
-        }
+        ForEachObjectOfType<T>([&](T* component) { found.push_back(component); }, includeInactive);
         return found;
     }
 
@@ -71,6 +85,12 @@ public:
     void ReleaseNotifications() { --holdCount_; }
 
 private:
+    template <class T>
+    const std::vector<ComponentIndex::Entry>& ListOf() const {
+        return index_.List(ComponentIndex::SlotOf<T>(), [](Component* component) -> void* { return dynamic_cast<T*>(component); },
+                           objects_);
+    }
+
     friend class GameObject;
     friend class Transform;
     void Bury(std::unique_ptr<Component> component) { graveyard_.push_back(std::move(component)); }
@@ -80,6 +100,8 @@ private:
     void RemoveRoot(Transform* root);
     void QueueDestroy(Object* object);
     void EraseObject(GameObject* object);
+    void ComponentAttached(Component& component) { index_.Add(component); }
+    void ComponentRemoved(Component& component);
 
     std::string name_;
     std::string path_;
@@ -89,6 +111,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Behaviour*> behaviours_;
+    mutable ComponentIndex index_;  // made on first look, hence mutable
     std::vector<Ref<Object>> destroyQueue_;
     // Destroyed objects stay in memory until the end of the frame: a callback may still be running.
     std::vector<std::unique_ptr<GameObject>> deadObjects_;

@@ -47,8 +47,9 @@ void Send(GameObject* object, std::string_view callbackName, Call&& call) {
 
 void CollectGraphics(Transform& at, std::vector<Graphic*>& out) {
     if (!at.gameObject()->activeInHierarchy()) return;
-    for (Graphic* graphic : at.gameObject()->GetComponents<Graphic>()) {
-        if (graphic->enabled()) out.push_back(graphic);
+    for (const auto& component : at.gameObject()->components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->IsAlive() && graphic->enabled()) out.push_back(graphic);
     }
     for (Transform* child : at.children()) CollectGraphics(*child, out);
 }
@@ -67,16 +68,16 @@ UISystem* UISystem::Current() {
     return engine ? &engine->GetOrAddSystem<UISystem>() : nullptr;
 }
 
-std::vector<Graphic*> UISystem::GraphicsInDrawOrder() {
-    std::vector<Graphic*> graphics;
+void UISystem::GraphicsInDrawOrder(std::vector<Graphic*>& out) {
+    out.clear();
     Engine* engine = Engine::TryCurrent();
-    if (!engine) return graphics;
-    for (GameObject* root : engine->activeScene().GetRootGameObjects()) CollectGraphics(*root->transform(), graphics);
-    return graphics;
+    if (!engine) return;
+    for (Transform* root : engine->activeScene().roots()) CollectGraphics(*root, out);
 }
 
 GameObject* UISystem::Raycast(Vector2 screenPoint) {
-    const std::vector<Graphic*> graphics = GraphicsInDrawOrder();
+    std::vector<Graphic*> graphics;
+    GraphicsInDrawOrder(graphics);
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         const Graphic& graphic = **it;
         const UIRect* area = graphic.rect();
@@ -91,8 +92,9 @@ void UISystem::PlaceAnchored() {
     const float width = static_cast<float>(Screen::width());
     const float height = static_cast<float>(Screen::height());
     // Groups are sized first: their children's offsets are in the groups' scaled units.
-    for (CanvasScaler* group : engine->activeScene().FindObjectsOfType<CanvasScaler>()) group->Apply(width, height);
-    for (UIRect* area : engine->activeScene().FindObjectsOfType<UIRect>()) area->ApplyAnchor(width, height);
+    const Scene& scene = engine->activeScene();
+    scene.ForEachObjectOfType<CanvasScaler>([&](CanvasScaler* group) { group->Apply(width, height); });
+    scene.ForEachObjectOfType<UIRect>([&](UIRect* area) { area->ApplyAnchor(width, height); });
 }
 
 void UISystem::BeginFrame(float) {
@@ -149,7 +151,8 @@ void UISystem::Draw() {
     PlaceAnchored();
     ImDrawList* list = Overlay::drawList();
     if (!list) return;
-    for (const Graphic* graphic : GraphicsInDrawOrder()) graphic->Draw(*list);
+    GraphicsInDrawOrder(drawn_);
+    for (const Graphic* graphic : drawn_) graphic->Draw(*list);
 }
 
 }  // namespace platform

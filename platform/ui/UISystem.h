@@ -29,8 +29,8 @@ public:
     static UISystem* Current();
 
     /// Graphics of the active scene in drawing order: roots in order, each object before its
-    /// children, children in sibling order. The last one is on top.
-    static std::vector<Graphic*> GraphicsInDrawOrder();
+    /// children, children in sibling order. The last one is on top. `out` is cleared first.
+    static void GraphicsInDrawOrder(std::vector<Graphic*>& out);
     /// The top-most active raycast target containing the point, or null.
     static GameObject* Raycast(Vector2 screenPoint);
 
@@ -56,6 +56,7 @@ private:
 
     std::map<int, Pointer> pointers_;
     int overlayPass_ = -1;
+    std::vector<Graphic*> drawn_;  // kept between frames, so drawing allocates nothing
 };
 
 }  // namespace platform

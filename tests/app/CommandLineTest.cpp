@@ -37,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedLine{{"--mouse", ",300"}, "--mouse needs X,Y"},
                     RefusedLine{{"--mouse", "a,b"}, "--mouse needs X,Y"},
                     RefusedLine{{"--mouse", "1.5,2"}, "--mouse needs X,Y"},
-                    RefusedLine{{"--mouse", "3,4,5"}, "--mouse needs X,Y"}));
+                    RefusedLine{{"--mouse", "3,4,5"}, "--mouse needs X,Y"},
+                    RefusedLine{{"--render-scale", "24"}, "--render-scale needs a percent from 25 to 100, not 24"},
+                    RefusedLine{{"--render-scale", "101"}, "--render-scale needs a percent from 25 to 100, not 101"},
+                    RefusedLine{{"--render-scale", "0.5"}, "--render-scale needs a whole number, not '0.5'"}));
 
 TEST(CommandLine, AcceptsAWellFormedLine) {
     const CommandLine line = CommandLine::Parse({"--frames", "3", "--screenshot", "shot.png", "--data-dir", "/tmp/d"});
@@ -46,6 +49,14 @@ TEST(CommandLine, AcceptsAWellFormedLine) {
     EXPECT_EQ(line.screenshot, "shot.png");
     EXPECT_EQ(line.dataFolder, "/tmp/d");
     EXPECT_FALSE(line.headless);
+}
+
+TEST(CommandLine, RenderScaleIsAPercentForThisRun) {
+    const CommandLine line = CommandLine::Parse({"--render-scale", "50"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.renderScale, 50);
+    EXPECT_FALSE(CommandLine::Parse({}).renderScale) << "unset: the saved setting decides";
+    EXPECT_FALSE(CommandLine::Parse({"--render-scale", "101"}).renderScale);
 }
 
 TEST(CommandLine, HeadlessWithoutFramesRunsTheDefaultLength) {

@@ -293,5 +293,40 @@ TEST_F(RenderingTest, VerticesWrittenInPlaceDrawAsTheWholeMeshWould) {
     EXPECT_EQ(written.rgba, whole.rgba);
 }
 
+TEST_F(RenderingTest, RenderScaleDrawsTheWorldSmallerAndTheOverlayAtFullSize) {
+    // A one-pixel magenta column from the overlay: any stretching would smear it.
+    const int pass = Overlay::AddPass(0, [] { Overlay::drawList()->AddRectFilled({700, 100}, {701, 300}, IM_COL32(255, 0, 255, 255)); });
+    const Image full = Draw("render_scale_100", 0, 0, 0);
+    rendering_->render().SetRenderScale(50);
+    const Image half = Draw("render_scale_50", 0, 0, 0);
+    rendering_->render().SetRenderScale(100);
+    const Image fullAgain = Draw("render_scale_100_again", 0, 0, 0);
+    Overlay::RemovePass(pass);
+
+    ASSERT_EQ(half.width, full.width);
+    ASSERT_EQ(half.height, full.height);
+    EXPECT_EQ(fullAgain.rgba, full.rgba) << "back at full scale the frame is the window's own again";
+    long difference = 0;
+    int changed = 0;
+    for (int y = 0; y < full.height; y += 3) {
+        for (int x = 0; x < full.width; x += 3) {
+            int sum = 0;
+            for (int c = 0; c < 3; ++c) sum += std::abs(full.at(x, y)[c] - half.at(x, y)[c]);
+            difference += sum;
+            changed += sum > 0 ? 1 : 0;
+        }
+    }
+    const long samples = static_cast<long>((full.width + 2) / 3) * ((full.height + 2) / 3);
+    EXPECT_LT(static_cast<double>(difference) / static_cast<double>(samples), 12.0) << "the same view, only coarser";
+    EXPECT_GT(changed, 100) << "edges come out softer at half the pixels";
+    for (int y = 120; y < 300; y += 40) {
+        const unsigned char* line = half.at(700, y);
+        EXPECT_EQ(line[0], 255);
+        EXPECT_EQ(line[1], 0);
+        EXPECT_EQ(line[2], 255);
+        EXPECT_NE(half.at(701, y)[1], 0) << "the column's neighbour is world, not magenta";
+    }
+}
+
 }  // namespace
 }  // namespace platform

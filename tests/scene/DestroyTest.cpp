@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "tests/scene/SceneFixture.h"
@@ -22,6 +25,24 @@ protected:
     CallbackProbe* parentProbe;
     CallbackProbe* childProbe;
 };
+
+TEST_F(DestroyTest, BehaviourListDropsExactlyTheDestroyedOnesAcrossFrames) {
+    std::vector<CallbackProbe*> probes;
+    for (int i = 0; i < 4; ++i) probes.push_back(GameObject::Create("P" + std::to_string(i))->AddComponent<CallbackProbe>());
+    const auto live = [&] {
+        std::vector<Behaviour*> found;
+        for (Behaviour* behaviour : runner.scene().behaviours()) {
+            if (behaviour) found.push_back(behaviour);
+        }
+        return found;
+    };
+    GameObject::Destroy(probes[1]->gameObject());
+    runner.Step();  // the list closes up: the later behaviours move down a place
+    EXPECT_THAT(runner.scene().behaviours(), ElementsAre(parentProbe, childProbe, probes[0], probes[2], probes[3]));
+    GameObject::DestroyImmediate(probes[3]->gameObject());
+    GameObject::DestroyImmediate(parentProbe);
+    EXPECT_THAT(live(), ElementsAre(childProbe, probes[0], probes[2]));
+}
 
 TEST_F(DestroyTest, DeferredDestroyLeavesTheObjectAliveUntilTheEndOfTheFrame) {
     Ref<GameObject> parentRef = parent;

@@ -97,5 +97,47 @@ TEST_F(FindTest, SceneFindObjectsOfType) {
     EXPECT_EQ(runner.scene().FindObjectOfType<CallbackProbe>(true), wheelProbe);
 }
 
+// What FindObjectsOfType used to do: every object in order, each object's components in order.
+template <class T>
+std::vector<T*> ScanFor(const Scene& scene, bool includeInactive) {
+    std::vector<T*> found;
+    for (const auto& object : scene.objects()) {
+        if (!includeInactive && !object->activeInHierarchy()) continue;
+        for (T* component : object->GetComponents<T>()) found.push_back(component);
+    }
+    return found;
+}
+
+TEST_F(FindTest, ObjectsOfTypeStayInSceneOrderAsComponentsComeAndGo) {
+    Scene& scene = runner.scene();
+    const auto expectSameAsScan = [&](const char* when) {
+        for (const bool inactive : {false, true}) {
+            EXPECT_EQ(scene.FindObjectsOfType<CallbackProbe>(inactive), ScanFor<CallbackProbe>(scene, inactive)) << when;
+            EXPECT_EQ(scene.FindObjectsOfType<Behaviour>(inactive), ScanFor<Behaviour>(scene, inactive)) << when;
+        }
+    };
+    EXPECT_EQ(scene.FindObjectsOfType<CallbackProbe>(), (std::vector<CallbackProbe*>{wheelProbe, lightProbe}));
+    auto* carProbe = car->AddComponent<CallbackProbe>();  // the first object, so first in the list
+    car->AddComponent<FieldHolder>();
+    auto* lateProbe = GameObject::Create("Late")->AddComponent<CallbackProbe>();
+    EXPECT_EQ(scene.FindObjectsOfType<CallbackProbe>(), (std::vector<CallbackProbe*>{carProbe, wheelProbe, lightProbe, lateProbe}));
+    expectSameAsScan("after adding");
+    body->SetActive(false);
+    expectSameAsScan("with the wheel inactive");
+    GameObject::DestroyImmediate(wheel);
+    expectSameAsScan("after destroying the wheel at once");
+    GameObject::Destroy(light);
+    GameObject::Destroy(carProbe);
+    runner.Step();
+    EXPECT_EQ(scene.FindObjectsOfType<CallbackProbe>(), (std::vector<CallbackProbe*>{lateProbe}));
+    expectSameAsScan("after the frame's destroys");
+    int visited = 0;
+    scene.ForEachObjectOfType<CallbackProbe>([&](CallbackProbe* probe) {
+        EXPECT_EQ(probe, lateProbe);
+        ++visited;
+    });
+    EXPECT_EQ(visited, 1);
+}
+
 }  // namespace
 }  // namespace platform
