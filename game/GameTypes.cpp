@@ -22,6 +22,8 @@
 #include "game/flow/WinCrackerScript.h"
 #include "game/flow/finishScript.h"
 #include "game/flow/level_selection.h"
+#include "game/models/LightGlow.h"
+#include "game/models/VehicleModel.h"
 #include "game/race/AirControl.h"
 #include "game/race/AntiRollBar.h"
 #include "game/race/AutoUpright.h"
@@ -45,9 +47,15 @@
 #include "game/race/WheelSteering.h"
 #include "game/race/cullFixer.h"
 #include "platform/scene/TypeBinder.h"
+#include "splines/SplineTypes.h"
 
 void RegisterGameTypes(platform::TypeRegistry& registry) {
     using platform::RegisterComponent;
+    // Vehicle models loft their bodies with the spline toolkit's former, so its types come along.
+    RegisterSplineTypes(registry);
+    RegisterComponent<VehicleModel>(registry);
+    RegisterComponent<LightGlow>(registry);
+
     RegisterComponent<LevelMarker>(registry);
     RegisterComponent<level_1>(registry);
     RegisterComponent<level_2>(registry);
