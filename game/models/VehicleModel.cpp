@@ -19,7 +19,8 @@ void VehicleModel::Bind(TypeBinder<VehicleModel>& b) {
         .Field("brakeLights", &VehicleModel::brakeLights)
         .Field("reverseLights", &VehicleModel::reverseLights)
         .Field("collider", &VehicleModel::collider)
-        .Field("shadow", &VehicleModel::shadow);
+        .Field("shadow", &VehicleModel::shadow)
+        .Field("restOnGround", &VehicleModel::restOnGround);
 }
 
 const VehicleShape* VehicleModel::Shape() const { return FindVehicleShape(style); }
@@ -69,6 +70,10 @@ void VehicleModel::Awake() {
         box->size = core.size();
     }
     if (shadow) AddShadow(*shape);
+    if (restOnGround) {
+        const Vector3 placed = transform()->localPosition();
+        transform()->SetLocalPosition(placed + Vector3(0.0f, shape->wheelRadius - shape->wheelHeight, 0.0f));
+    }
 }
 
 void VehicleModel::PlaceLights(const std::vector<Ref<Light>>& lights, const std::vector<Vector3>& spots, float lensWidth) {

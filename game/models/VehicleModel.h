@@ -37,6 +37,9 @@ class VehicleModel : public platform::Behaviour {
     std::vector<platform::Ref<platform::Light>> reverseLights;
     platform::Ref<platform::BoxCollider> collider;
     bool shadow = true;
+    /// For a model on show: lifts the object so its tyres stand on its parent's floor (y = 0 where
+    /// it was placed) rather than its wheel centres hanging at the origin's height.
+    bool restOnGround = false;
 
     void Awake() override;
 
