@@ -44,6 +44,18 @@ INSTANTIATE_TEST_SUITE_P(Cars, GarageScreenshots,
                                          PaintCase{"coupe", 5, "Coupe", Purple}),
                          [](const testing::TestParamInfo<PaintCase>& info) { return std::string(info.param.name); });
 
+class BikeShowroomScreenshot : public LevelPlayer {};
+
+TEST_F(BikeShowroomScreenshot, TheStreetBikeStandsOnTheStage) {
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately("Bikes"));
+    runner_.Step(10);
+    const ScreenShot shot = Take("bikes_street");
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+    EXPECT_GT(shot.Share(420, 240, 860, 560, Red), 0.01) << "the red street bike";
+    EXPECT_GT(shot.Share(420, 240, 860, 560, [](int r, int g, int b) { return r < 45 && g < 50 && b < 60; }), 0.01)
+        << "its dark tyres";
+}
+
 class LevelWithANewCar : public LevelPlayer {};
 
 TEST_F(LevelWithANewCar, TheBoughtCoupeDrivesLevelOne) {
