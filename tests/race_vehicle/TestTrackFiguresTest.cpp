@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/loading/SceneFile.h"
+#include "platform/json/JsonFile.h"
 #include "tests/race_vehicle/HandlingRig.h"
 #include "tests/race_vehicle/TestTrack.h"
 
