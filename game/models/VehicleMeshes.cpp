@@ -94,6 +94,13 @@ void AddCarExtras(ColouredMesh& mesh, const VehicleShape& s, Color main, Color a
     mesh.AddBox({0, bumperY, rear - kBumperDepth / 2}, {s.width * 0.96f, 0.16f, kBumperDepth}, kTrim);
     mesh.AddBox({0, (s.bottom + s.noseTop) / 2 + 0.06f, front + 0.01f}, {s.width * 0.36f, 0.1f, 0.04f}, kTrim);  // grille
 
+    // The accent runs along both flanks under the belt line, clear of the arches.
+    const float nose = front - std::min(0.2f, 0.25f * (front - WindscreenBase(s)));
+    const float stripeY = std::min({s.noseTop + 0.6f * (s.bonnet - s.noseTop), s.deck, s.tailTop}) - 0.05f;
+    for (float side : {-1.0f, 1.0f}) {
+        mesh.AddBox({side * (s.width / 2 + 0.005f), stripeY, (nose + rear + 0.15f) / 2}, {0.012f, 0.05f, nose - rear - 0.15f}, accent);
+    }
+
     const float cabinWidth = s.width * s.cabinWidth;
     mesh.AddBox({0, s.roof + 0.02f, (s.roofFront + s.roofRear) / 2}, {cabinWidth + 0.04f, 0.06f, s.roofFront - s.roofRear + 0.06f},
                 main);

@@ -7,7 +7,8 @@ using namespace platform;
 
 namespace {
 
-// The generated cars as a player sees them: three cars of the garage on the stage, and a bought
+// The generated models as a player sees them: every car of the garage on the stage, the street
+// bike in its showroom, and a bought
 // car driving level 1. Each check looks for the car's own paint where the car should stand.
 struct PaintCase {
     const char* name;
@@ -18,6 +19,9 @@ struct PaintCase {
 
 bool Red(int r, int g, int b) { return r > 140 && g < 70 && b < 70; }
 bool Orange(int r, int g, int b) { return r > 170 && g > 70 && g < 210 && b < 60 && r > g + 30; }
+bool Blue(int r, int g, int b) { return b > 120 && b > r + 60 && b > g + 20; }
+bool Olive(int r, int g, int b) { return g > 90 && g > r + 20 && g > b + 40; }
+bool White(int r, int g, int b) { return r > 215 && g > 215 && b > 215; }
 bool Purple(int r, int g, int b) { return r > 80 && b > 90 && g < 60 && std::abs(r - b) < 70; }
 
 class GarageScreenshots : public LevelPlayer, public testing::WithParamInterface<PaintCase> {};
@@ -40,8 +44,9 @@ TEST_P(GarageScreenshots, TheCarOnTheStageWearsItsPaint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, GarageScreenshots,
-                         testing::Values(PaintCase{"hatchback", 0, "Hatchback", Red}, PaintCase{"muscle", 3, "Muscle", Orange},
-                                         PaintCase{"coupe", 5, "Coupe", Purple}),
+                         testing::Values(PaintCase{"hatchback", 0, "Hatchback", Red}, PaintCase{"pickup", 1, "Pickup", Blue},
+                                         PaintCase{"offroader", 2, "Off-roader", Olive}, PaintCase{"muscle", 3, "Muscle", Orange},
+                                         PaintCase{"rally", 4, "Rally", White}, PaintCase{"coupe", 5, "Coupe", Purple}),
                          [](const testing::TestParamInfo<PaintCase>& info) { return std::string(info.param.name); });
 
 class BikeShowroomScreenshot : public LevelPlayer {};
