@@ -24,6 +24,8 @@
 #include "game/flow/WinCrackerScript.h"
 #include "game/flow/finishScript.h"
 #include "game/flow/level_selection.h"
+#include "game/models/LightGlow.h"
+#include "game/models/VehicleModel.h"
 #include "game/race/AirControl.h"
 #include "game/race/AntiRollBar.h"
 #include "game/race/AutoUpright.h"
@@ -51,9 +53,15 @@
 #include "game/world/RoadsideScenery.h"
 #include "game/world/WorldTheme.h"
 #include "platform/scene/TypeBinder.h"
+#include "splines/SplineTypes.h"
 
 void RegisterGameTypes(platform::TypeRegistry& registry) {
     using platform::RegisterComponent;
+    // Vehicle models loft their bodies with the spline toolkit's former, so its types come along.
+    RegisterSplineTypes(registry);
+    RegisterComponent<VehicleModel>(registry);
+    RegisterComponent<LightGlow>(registry);
+
     RegisterComponent<LevelMarker>(registry);
     RegisterComponent<level_1>(registry);
     RegisterComponent<level_2>(registry);

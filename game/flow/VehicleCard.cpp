@@ -8,5 +8,8 @@ void VehicleCard::Bind(TypeBinder<VehicleCard>& b) {
     b.Field("displayName", &VehicleCard::displayName)
         .Field("speed", &VehicleCard::speed)
         .Field("acceleration", &VehicleCard::acceleration)
-        .Field("handling", &VehicleCard::handling);
+        .Field("handling", &VehicleCard::handling)
+        .Field("topSpeed", &VehicleCard::topSpeed)
+        .Field("zeroTo160", &VehicleCard::zeroTo160)
+        .Field("stoppingDistance", &VehicleCard::stoppingDistance);
 }

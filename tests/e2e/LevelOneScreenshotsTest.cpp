@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Screenshot.h"
 #include "tests/e2e/LevelPlayer.h"
-#include "tests/support/ScreenShot.h"
 
 using namespace platform;
 
 namespace {
-
-using Shot = ScreenShot;
 
 bool Gold(int r, int g, int b) { return r > 200 && g > 140 && b < 100; }
 bool Green(int r, int g, int b) { return g > 110 && g > r + 40 && g > b + 30; }
@@ -25,21 +19,6 @@ protected:
         LevelPlayer::SetUp();
         ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(1));
         runner_.Step(2);
-    }
-
-    /// Draws two frames and saves the second next to the test program as `name`.png.
-    Shot Take(const std::string& name) {
-        std::string error;
-        if (!window_ && !StartDrawing(error)) {
-            skipped_ = error;
-            return {};
-        }
-        runner_.Step(2);
-        const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / (name + ".png");
-        EXPECT_TRUE(SaveScreenshot(file.string()));
-        Shot shot = Shot::Read(file.string());
-        EXPECT_GT(shot.width, 0) << file;
-        return shot;
     }
 
     void DriveFor(float seconds) {
@@ -62,18 +41,17 @@ protected:
     }
 
     /// The HUD's coin counter sits at the top right with its gold coin.
-    static void ExpectCoinCounter(const Shot& shot) {
+    static void ExpectCoinCounter(const ScreenShot& shot) {
         EXPECT_GT(shot.Share(1045, 25, 1095, 75, Gold), 0.4) << "coin icon of the counter";
         EXPECT_GT(shot.Share(1100, 25, 1250, 75, Dark), 0.5) << "counter plate";
     }
 
-    std::string skipped_;
 };
 
 TEST_F(LevelOneScreenshots, WhileDriving) {
     DriveFor(4.0f);
     ReleaseAll();  // a held pedal is drawn darker; the checks below read them at rest
-    const Shot shot = Take("level01_driving");
+    const ScreenShot shot = Take("level01_driving");
     if (!skipped_.empty()) GTEST_SKIP() << skipped_;
     ASSERT_EQ(shot.width, 1280);
     EXPECT_GT(shot.Colours(), 60u) << "not a flat picture";
@@ -87,7 +65,7 @@ TEST_F(LevelOneScreenshots, WhileDriving) {
 TEST_F(LevelOneScreenshots, AtTheCoinPanelAndAtTheClaim) {
     DriveToTheFinish();
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Coin Panel"); }, 6.0f));
-    const Shot coins = Take("level01_finish_panel");
+    const ScreenShot coins = Take("level01_finish_panel");
     if (!skipped_.empty()) GTEST_SKIP() << skipped_;
     EXPECT_GT(coins.Colours(), 40u);
     EXPECT_GT(coins.Share(0, 0, 1280, 100, [](int r, int, int b) { return b > 140 && b > r + 40; }), 0.3)
@@ -99,7 +77,7 @@ TEST_F(LevelOneScreenshots, AtTheCoinPanelAndAtTheClaim) {
     ASSERT_TRUE(Tap("Collect Button"));
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 4.0f));
     runner_.Step(5);
-    const Shot claim = Take("level01_claim");
+    const ScreenShot claim = Take("level01_claim");
     EXPECT_GT(claim.Share(330, 600, 610, 660, Green), 0.5) << "the claim button";
     EXPECT_GT(claim.Share(300, 200, 980, 480, [](int r, int g, int b) { return b > 120 && b > r + 50 && b > g + 20 && g < 140; }), 0.02)
         << "the blue car on its stand";
@@ -119,7 +97,7 @@ TEST_F(LevelOneScreenshots, AtGameOver) {
         },
         60.0f));
     ReleaseAll();
-    const Shot shot = Take("level01_game_over");
+    const ScreenShot shot = Take("level01_game_over");
     if (!skipped_.empty()) GTEST_SKIP() << skipped_;
     EXPECT_GT(shot.Colours(), 30u);
     EXPECT_LT(shot.Share(0, 120, 300, 400, Grass), 0.05) << "the red tint over the world";

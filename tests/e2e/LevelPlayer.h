@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Window.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
 #include "platform/input/InputScript.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/UIScript.h"
 #include "game/race/SteeringWheel.h"
 #include "splines/former/SplineFormer.h"
+#include "tests/support/ScreenShot.h"
 #include "tests/support/MesaLeaks.h"
 
 /// A player on the shipped levels: holds and releases the on-screen driving buttons with fingers
@@ -208,6 +211,22 @@ protected:
 
     /// Starts drawing into an offscreen 1280x720 window from the next frame on (driving to a spot
     /// headless first is much quicker). False, with `error` set, where no GL ES 3 context exists.
+    /// Draws two frames and saves the second next to the test program as `name`.png; an empty
+    /// shot, with `skipped_` saying why, where no GL context opens.
+    ScreenShot Take(const std::string& name) {
+        std::string error;
+        if (!window_ && !StartDrawing(error)) {
+            skipped_ = error;
+            return {};
+        }
+        runner_.Step(2);
+        const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / (name + ".png");
+        EXPECT_TRUE(platform::SaveScreenshot(file.string()));
+        ScreenShot shot = ScreenShot::Read(file.string());
+        EXPECT_GT(shot.width, 0) << file;
+        return shot;
+    }
+
     bool StartDrawing(std::string& error) {
         window_ = platform::Window::OpenOffscreen(1280, 720, error);
         if (!window_) return false;
@@ -219,6 +238,7 @@ protected:
         int id = 0;
         bool down = false;
     };
+    std::string skipped_;
     float wheelDegrees_ = 0.0f;
     std::unique_ptr<platform::Window> window_;  // declared first: the GL context outlives the renderer
     platform::PreferenceStore* store_ = nullptr;

@@ -18,7 +18,8 @@
 /// Every car template the handling tests run over; a new car joins with one line.
 inline const std::vector<std::string>& CarTemplates() {
     static const std::vector<std::string> templates{
-        "templates/cars/car0.json",
+        "templates/cars/car0.json", "templates/cars/car1.json", "templates/cars/car2.json",
+        "templates/cars/car3.json", "templates/cars/car4.json", "templates/cars/car5.json",
     };
     return templates;
 }

@@ -11,7 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/loading/SceneFile.h"
 
-/// The test track with its two cars. One frame is one physics step (0.02 s), so a test can count
+/// The test track with its two cars, and a runway of 1.6 km behind the start for top speeds. One frame is one physics step (0.02 s), so a test can count
 /// steps. The player car takes touch demands (set on its fields) so a test drives it without keys.
 struct TestTrack {
     static constexpr float kStep = 0.02f;
@@ -19,9 +19,14 @@ struct TestTrack {
     VehicleControl* player = nullptr;
     VehicleControl* rival = nullptr;
 
-    bool Load() {
+    /// Loads the track with `playerTemplate` as the player's car.
+    bool Load(const std::string& playerTemplate = "templates/cars/car0.json") {
         const std::string file = std::string(CURVED_CONTENT_DIR) + "/scenes/test_track.json";
-        if (!runner.scenes().RunSceneData(platform::ReadJsonFile(file, "test_track"), "test_track")) return false;
+        nlohmann::json scene = platform::ReadJsonFile(file, "test_track");
+        for (nlohmann::json& object : scene["objects"]) {
+            if (object.value("name", "") == "Player") object["template"] = playerTemplate;
+        }
+        if (!runner.scenes().RunSceneData(scene, "test_track")) return false;
         player = Car("Player");
         rival = Car("Rival");
         if (!player || !rival) return false;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+template <class T>
+class TypeBinder;
+}
+struct VehicleShape;
+
+/// Dresses a vehicle template in its generated model as it wakes: the body mesh into `body` (kept
+/// per object, so crash damage can dent it), a wheel mesh on each of `wheels` placed where the
+/// shape puts them, the light objects moved onto the lenses with a glow that follows them, the
+/// collider fitted round the body and a soft shadow underneath. List it first on the object, so
+/// the collider and the vehicle controller wake to the fitted sizes.
+class VehicleModel : public platform::Behaviour {
+    CURVED_COMPONENT(VehicleModel, platform::Behaviour)
+    static void Bind(platform::TypeBinder<VehicleModel>& b);
+
+    /// A shape name of VehicleShape (hatchback, muscle, ...).
+    std::string style;
+    platform::Color paint{0.8f, 0.12f, 0.1f, 1.0f};
+    platform::Color accent{0.95f, 0.95f, 0.95f, 1.0f};
+    platform::Ref<platform::MeshFilter> body;
+    /// In the controller's order: front right, front left, back right, back left (a bike: front,
+    /// back).
+    std::vector<platform::Ref<platform::GameObject>> wheels;
+    std::vector<platform::Ref<platform::Light>> brakeLights;
+    std::vector<platform::Ref<platform::Light>> reverseLights;
+    platform::Ref<platform::BoxCollider> collider;
+    bool shadow = true;
+    /// For a model on show: lifts the object so its tyres stand on its parent's floor (y = 0 where
+    /// it was placed) rather than its wheel centres hanging at the origin's height.
+    bool restOnGround = false;
+
+    void Awake() override;
+
+    /// The shape `style` names; null (and an error logged once at wake) for an unknown name.
+    const VehicleShape* Shape() const;
+
+private:
+    void PlaceLights(const std::vector<platform::Ref<platform::Light>>& lights, const std::vector<platform::Vector3>& spots,
+                     float lensWidth);
+    void AddShadow(const VehicleShape& shape);
+};

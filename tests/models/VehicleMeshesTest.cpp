@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "MeshChecks.h"
+#include "game/models/ColouredMesh.h"
+#include "game/models/VehicleMeshes.h"
+#include "game/models/VehicleShape.h"
+#include "platform/app/HeadlessRunner.h"
+
+using namespace platform;
+
+class VehicleMeshesTest : public testing::TestWithParam<std::string> {
+protected:
+    HeadlessRunner runner;
+    const VehicleShape& shape() const { return *FindVehicleShape(GetParam()); }
+};
+
+TEST_P(VehicleMeshesTest, TheBodyIsClosedAndEveryPartLooksOutward) {
+    const MeshPtr body = VehicleMeshes::Body(shape(), Color(0.8f, 0.1f, 0.1f), Color::white());
+    EXPECT_EQ(0, UnmatchedEdges(*body));
+    const std::vector<double> volumes = PartVolumes(*body);
+    ASSERT_GE(volumes.size(), 5u);  // shell, lights and trim at least
+    for (double volume : volumes) EXPECT_GT(volume, 0.0);
+}
+
+TEST_P(VehicleMeshesTest, TheWheelIsClosedLooksOutwardAndHasTheShapesSize) {
+    const MeshPtr wheel = VehicleMeshes::Wheel(shape());
+    EXPECT_EQ(0, UnmatchedEdges(*wheel));
+    for (double volume : PartVolumes(*wheel)) EXPECT_GT(volume, 0.0);
+    const Vector3 size = wheel->bounds().size();
+    // The tread reaches the rolling radius; between the loft's samples it sags a little inside it.
+    EXPECT_NEAR(2.0f * shape().wheelRadius, size.y, 0.07f * shape().wheelRadius);
+    EXPECT_NEAR(2.0f * shape().wheelRadius, size.z, 0.07f * shape().wheelRadius);
+    EXPECT_NEAR(shape().wheelWidth, size.x, 1e-3f);
+    EXPECT_NEAR(0.0f, wheel->bounds().center.x, 1e-3f);
+}
+
+TEST_P(VehicleMeshesTest, TheModelFillsItsColliderAcrossAndAlongAndSitsOnItsFloor) {
+    const MeshPtr body = VehicleMeshes::Body(shape(), Color::white(), Color::white());
+    const Bounds core = VehicleMeshes::BodyCore(shape());
+    Bounds mesh = body->bounds();
+    if (shape().bike) {
+        // A bike's wheels are its ends: measure the whole model.
+        const Bounds wheel = VehicleMeshes::Wheel(shape())->bounds();
+        for (const Vector3& centre : shape().WheelCentres()) {
+            mesh.Encapsulate(centre + wheel.min());
+            mesh.Encapsulate(centre + wheel.max());
+        }
+    }
+    EXPECT_NEAR(core.min().z, mesh.min().z, 0.03f);
+    EXPECT_NEAR(core.max().z, mesh.max().z, 0.03f);
+    EXPECT_NEAR(core.min().y, mesh.min().y, 0.03f);
+    if (shape().bike) {
+        // The handlebar reaches out past the narrow body.
+        EXPECT_LE(core.size().x, mesh.size().x);
+    } else {
+        EXPECT_NEAR(core.min().x, mesh.min().x, 0.03f);
+        EXPECT_NEAR(core.max().x, mesh.max().x, 0.03f);
+        EXPECT_GT(mesh.max().y, core.max().y + 0.3f);  // the cabin stands above the collider's top
+    }
+}
+
+TEST_P(VehicleMeshesTest, BodyAndWheelsStayInsideThePhoneBudget) {
+    const int wheels = static_cast<int>(shape().WheelCentres().size());
+    const int total = VehicleMeshes::Body(shape(), Color::white(), Color::white())->vertexCount() +
+                      wheels * VehicleMeshes::Wheel(shape())->vertexCount();
+    EXPECT_LT(total, 8000);
+}
+
+TEST_P(VehicleMeshesTest, WheelsStandUnderTheBodyAndLightsOnItsEnds) {
+    const Bounds core = VehicleMeshes::BodyCore(shape());
+    for (const Vector3& wheel : shape().WheelCentres()) {
+        EXPECT_LE(std::abs(wheel.x) + shape().wheelWidth / 2, core.max().x + 0.02f);
+        if (shape().bike) continue;  // a bike's wheels are its ends and floor
+        EXPECT_LT(wheel.y - shape().wheelRadius, core.min().y);  // the tyres reach below the body
+        EXPECT_LT(std::abs(wheel.z) + shape().wheelRadius, core.max().z);
+    }
+    if (shape().bike) return;  // a bike's lights sit on its fork and tail, inside its wheels' reach
+    for (const Vector3& light : shape().HeadLights()) EXPECT_NEAR(core.max().z, light.z, 0.12f);
+    for (const Vector3& light : shape().TailLights()) EXPECT_NEAR(core.min().z, light.z, 0.12f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, VehicleMeshesTest, testing::ValuesIn(VehicleStyles()));
+
+TEST(VehicleShapes, AnUnknownStyleIsNoShape) {
+    EXPECT_EQ(nullptr, FindVehicleShape("tank"));
+    EXPECT_NE(nullptr, FindVehicleShape("pickup"));
+}
+
+TEST(VehicleShapes, NoTwoCarsShareAStance) {
+    std::vector<std::pair<float, float>> stances;
+    for (const std::string& style : VehicleStyles()) {
+        const VehicleShape& s = *FindVehicleShape(style);
+        stances.emplace_back(s.length, s.roof);
+    }
+    std::sort(stances.begin(), stances.end());
+    EXPECT_EQ(stances.end(), std::adjacent_find(stances.begin(), stances.end()));
+}
+
+struct OutlineCase {
+    const char* name;
+    std::vector<Vector2> outline;
+    float area;
+};
+
+class Triangulation : public testing::TestWithParam<OutlineCase> {};
+
+TEST_P(Triangulation, CoversTheOutlineWithNMinusTwoTrianglesRunningItsWay) {
+    const std::vector<Vector2>& outline = GetParam().outline;
+    const std::vector<int> triangles = TriangulateOutline(outline);
+    ASSERT_EQ(3 * (outline.size() - 2), triangles.size());
+    float area = 0.0f;
+    for (size_t t = 0; t < triangles.size(); t += 3) {
+        const Vector2 a = outline[triangles[t]], b = outline[triangles[t + 1]], c = outline[triangles[t + 2]];
+        area += 0.5f * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    }
+    EXPECT_NEAR(GetParam().area, area, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, Triangulation,
+    testing::Values(OutlineCase{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1.0f},
+                    OutlineCase{"square_clockwise", {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, -1.0f},
+                    // A U shape: its notch must stay uncovered.
+                    OutlineCase{"notched", {{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 5.0f},
+                    OutlineCase{"arrow", {{0, 0}, {2, 1}, {0, 2}, {0.5f, 1}}, 1.5f}),
+    [](const testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
