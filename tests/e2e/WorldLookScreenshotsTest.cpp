@@ -94,7 +94,8 @@ TEST_P(WorldLook, ALevelWhileDrivingShowsSkyRoadSceneryAndTheHud) {
         const unsigned char p[3] = {static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b)};
         return FromGradient(p, zenith, horizon) < 45.0f;
     }), 0.5) << "the sky";
-    EXPECT_GT(shot.Share(560, 300, 720, 330, Grey), 0.5) << "the road ahead of the car";
+    // Beside the car, not ahead of it: the taller cars cover the road just ahead.
+    EXPECT_GT(shot.Share(430, 340, 530, 380, Grey), 0.5) << "the road beside the car";
     EXPECT_GT(Varied(shot, 0, 140, 380, 330) + Varied(shot, 900, 140, 1280, 330), 0.08) << "scenery beside the road";
     EXPECT_GT(shot.Share(1045, 25, 1095, 75, Gold), 0.4) << "the HUD's coin counter";
     EXPECT_GT(shot.Share(540, 480, 740, 690, White), 0.01) << "the tachometer's marks";
