@@ -1,5 +1,6 @@
 #include "platform/json/JsonFile.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -14,19 +15,41 @@ namespace {
 constexpr int kMaxJsonDepth = 128;
 constexpr size_t kMaxJsonFileBytes = 32u << 20;
 
+// Deepest bracket nesting of the text, counted outside strings; stops counting past `limit`.
+int BracketDepth(const std::string& text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 nlohmann::json ParseJsonText(const std::string& text, const std::string& label) {
     using nlohmann::json;
     // The parser keeps its own stack, but the values it builds are copied and freed recursively.
-    const json::parser_callback_t depthLimit = [&label](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxJsonDepth) {
-            throw ContentFileError(label + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-        }
-        return true;
-    };
+    // A scan of the brackets first: a parser callback per value would cost a fifth of a load.
+    if (BracketDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+        throw ContentFileError(label + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    }
     try {
-        return json::parse(text, depthLimit);
+        return json::parse(text);
     } catch (const json::exception& e) {
         // Syntax errors and numbers out of range ("1e999") alike.
         throw ContentFileError(label + ": not valid JSON: " + e.what());
