@@ -65,34 +65,23 @@ std::vector<int> TriangulateOutline(const std::vector<Vector2>& outline) {
 }
 
 void ColouredMesh::AddFace(const std::vector<Vector3>& corners, Vector3 outward, Color color) {
-    // Newell's sum points out of a front face (clockwise seen from outside) for any planar polygon.
-    Vector3 normal;
-    for (size_t i = 0; i < corners.size(); ++i) normal = normal + Vector3::Cross(corners[i], corners[(i + 1) % corners.size()]);
-    const bool reversed = Vector3::Dot(normal, outward) < 0.0f;
-    normal = Vector3::Normalize(reversed ? normal * -1.0f : normal);
-    const int first = static_cast<int>(vertices_.size());
-    for (size_t i = 0; i < corners.size(); ++i) {
-        vertices_.push_back(corners[reversed ? corners.size() - 1 - i : i]);
-        normals_.push_back(normal);
-        colors_.push_back(color);
-    }
-    for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i) triangles_.insert(triangles_.end(), {first, first + i, first + i + 1});
+    parts_.AddFace(corners, outward, color);
 }
 
 void ColouredMesh::AddSideCap(const std::vector<Vector2>& outlineZY, float x, bool facesRight, Color color) {
     const std::vector<int> cut = TriangulateOutline(outlineZY);
     const Vector3 outward(facesRight ? 1.0f : -1.0f, 0.0f, 0.0f);
-    const int first = static_cast<int>(vertices_.size());
+    const int first = static_cast<int>(parts_.vertices.size());
     for (const Vector2& p : outlineZY) {
-        vertices_.emplace_back(x, p.y, p.x);
-        normals_.push_back(outward);
-        colors_.push_back(color);
+        parts_.vertices.emplace_back(x, p.y, p.x);
+        parts_.normals.push_back(outward);
+        parts_.colors.push_back(color);
     }
     for (size_t t = 0; t + 2 < cut.size(); t += 3) {
         int a = first + cut[t], b = first + cut[t + 1], c = first + cut[t + 2];
-        const Vector3 n = Vector3::Cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+        const Vector3 n = Vector3::Cross(parts_.vertices[b] - parts_.vertices[a], parts_.vertices[c] - parts_.vertices[a]);
         if (Vector3::Dot(n, outward) < 0.0f) std::swap(b, c);
-        triangles_.insert(triangles_.end(), {a, b, c});
+        parts_.triangles.insert(parts_.triangles.end(), {a, b, c});
     }
 }
 
@@ -134,25 +123,10 @@ void ColouredMesh::AddPrismX(Vector3 centre, float radius, float width, int side
 }
 
 void ColouredMesh::AddMesh(const Mesh& mesh, Color color) {
-    const int first = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), mesh.vertices().begin(), mesh.vertices().end());
-    normals_.insert(normals_.end(), mesh.normals().begin(), mesh.normals().end());
-    normals_.resize(vertices_.size(), Vector3::up());
-    colors_.resize(vertices_.size(), color);
-    for (int index : mesh.triangles()) triangles_.push_back(first + index);
-}
-
-MeshPtr ColouredMesh::Finish(const char* name) {
-    auto mesh = std::make_shared<Mesh>(name);
-    mesh->dontSave = true;
-    mesh->SetVertices(std::move(vertices_));
-    mesh->SetNormals(std::move(normals_));
-    mesh->SetColors(std::move(colors_));
-    mesh->SetTriangles(std::move(triangles_));
-    mesh->RecalculateBounds();
-    vertices_ = {};
-    normals_ = {};
-    colors_ = {};
-    triangles_ = {};
-    return mesh;
+    const int first = static_cast<int>(parts_.vertices.size());
+    parts_.vertices.insert(parts_.vertices.end(), mesh.vertices().begin(), mesh.vertices().end());
+    parts_.normals.insert(parts_.normals.end(), mesh.normals().begin(), mesh.normals().end());
+    parts_.normals.resize(parts_.vertices.size(), Vector3::up());
+    parts_.colors.resize(parts_.vertices.size(), color);
+    for (int index : mesh.triangles()) parts_.triangles.push_back(first + index);
 }

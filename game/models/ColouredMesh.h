@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/geometry/FlatMeshBuilder.h"
 #include "platform/geometry/Mesh.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
@@ -22,14 +23,11 @@ public:
     /// Copies another mesh's vertices, normals and triangles, painted one colour.
     void AddMesh(const platform::Mesh& mesh, platform::Color color);
 
-    int vertexCount() const { return static_cast<int>(vertices_.size()); }
-    platform::MeshPtr Finish(const char* name);
+    int vertexCount() const { return static_cast<int>(parts_.vertices.size()); }
+    platform::MeshPtr Finish(const char* name) { return parts_.Finish(name); }
 
 private:
-    std::vector<platform::Vector3> vertices_;
-    std::vector<platform::Vector3> normals_;
-    std::vector<platform::Color> colors_;
-    std::vector<int> triangles_;
+    platform::FlatMeshBuilder parts_;
 };
 
 /// Triangles (index triples into `outline`) covering a simple polygon, by cutting off ears; the

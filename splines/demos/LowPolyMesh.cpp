@@ -15,23 +15,7 @@ void LowPolyMesh::AddFace(const std::vector<Vector3>& corners, Vector3 inside, C
     Vector3 centroid;
     for (const Vector3& corner : corners) centroid = centroid + corner;
     centroid = centroid / static_cast<float>(corners.size());
-    // Newell's sum: for a triangle it is cross(b − a, c − a), which points out of a front face
-    // (clockwise seen from outside); it serves any planar polygon, listed either way round.
-    Vector3 normal;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        normal = normal + Vector3::Cross(corners[i], corners[(i + 1) % corners.size()]);
-    }
-    const bool reversed = Vector3::Dot(normal, centroid - inside) < 0.0f;
-    normal = Vector3::Normalize(reversed ? normal * -1.0f : normal);
-    const int first = static_cast<int>(vertices_.size());
-    for (size_t i = 0; i < corners.size(); ++i) {
-        vertices_.push_back(corners[reversed ? corners.size() - 1 - i : i]);
-        normals_.push_back(normal);
-        colors_.push_back(color);
-    }
-    for (int i = 1; i + 1 < static_cast<int>(corners.size()); ++i) {
-        triangles_.insert(triangles_.end(), {first, first + i, first + i + 1});
-    }
+    parts_.AddFace(corners, centroid - inside, color);
 }
 
 void LowPolyMesh::AddBox(Vector3 centre, Vector3 size, Color color) {
@@ -96,38 +80,23 @@ void LowPolyMesh::AddDome(Vector3 centre, float radius, int rings, int sides, Co
 }
 
 void LowPolyMesh::AddSoftDisc(Vector3 centre, float radiusX, float radiusZ, int sides, Color color) {
-    const int middle = static_cast<int>(vertices_.size());
-    vertices_.push_back(centre);
-    normals_.push_back(Vector3::up());
-    colors_.push_back(color);
+    const int middle = static_cast<int>(parts_.vertices.size());
+    parts_.vertices.push_back(centre);
+    parts_.normals.push_back(Vector3::up());
+    parts_.colors.push_back(color);
     const Color clear(color.r, color.g, color.b, 0.0f);
     for (int i = 0; i < sides; ++i) {
         const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(sides);
-        vertices_.push_back(centre + Vector3(radiusX * std::cos(angle), 0, radiusZ * std::sin(angle)));
-        normals_.push_back(Vector3::up());
-        colors_.push_back(clear);
+        parts_.vertices.push_back(centre + Vector3(radiusX * std::cos(angle), 0, radiusZ * std::sin(angle)));
+        parts_.normals.push_back(Vector3::up());
+        parts_.colors.push_back(clear);
     }
     for (int i = 0; i < sides; ++i) {
         const int a = middle + 1 + i;
         const int b = middle + 1 + (i + 1) % sides;
         // Seen from above, going round towards -angle is clockwise.
-        triangles_.insert(triangles_.end(), {middle, b, a});
+        parts_.triangles.insert(parts_.triangles.end(), {middle, b, a});
     }
-}
-
-platform::MeshPtr LowPolyMesh::Finish(const char* name) {
-    auto mesh = std::make_shared<platform::Mesh>(name);
-    mesh->dontSave = true;
-    mesh->SetVertices(std::move(vertices_));
-    mesh->SetNormals(std::move(normals_));
-    mesh->SetColors(std::move(colors_));
-    mesh->SetTriangles(std::move(triangles_));
-    mesh->RecalculateBounds();
-    vertices_ = {};
-    normals_ = {};
-    colors_ = {};
-    triangles_ = {};
-    return mesh;
 }
 
 }  // namespace Curvato::Demos::Scripts

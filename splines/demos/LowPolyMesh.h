@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/geometry/FlatMeshBuilder.h"
 #include "platform/geometry/Mesh.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
@@ -33,18 +34,15 @@ public:
     /// (for a soft shadow drawn with a transparent material).
     void AddSoftDisc(platform::Vector3 centre, float radiusX, float radiusZ, int sides, platform::Color color);
 
-    int vertexCount() const { return static_cast<int>(vertices_.size()); }
-    platform::MeshPtr Finish(const char* name);
+    int vertexCount() const { return static_cast<int>(parts_.vertices.size()); }
+    platform::MeshPtr Finish(const char* name) { return parts_.Finish(name); }
 
 private:
     /// One flat face: the polygon's corners in order round it (either direction); `inside` is a
     /// point inside the part, which decides which way the face looks.
     void AddFace(const std::vector<platform::Vector3>& corners, platform::Vector3 inside, platform::Color color);
 
-    std::vector<platform::Vector3> vertices_;
-    std::vector<platform::Vector3> normals_;
-    std::vector<platform::Color> colors_;
-    std::vector<int> triangles_;
+    platform::FlatMeshBuilder parts_;
 };
 
 }  // namespace Curvato::Demos::Scripts
