@@ -22,6 +22,10 @@
 #include "game/flow/WinCrackerScript.h"
 #include "game/flow/finishScript.h"
 #include "game/flow/level_selection.h"
+#include "game/hazards/HazardMotion.h"
+#include "game/hazards/RollingHazard.h"
+#include "game/hazards/SlidingHazard.h"
+#include "game/hazards/SwingingHazard.h"
 #include "game/race/AirControl.h"
 #include "game/race/AntiRollBar.h"
 #include "game/race/AutoUpright.h"
@@ -62,6 +66,10 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<level_11>(registry);
     RegisterComponent<level_12>(registry);
     RegisterComponent<Load_Levels>(registry);
+    RegisterComponent<HazardMotion>(registry);
+    RegisterComponent<SlidingHazard>(registry);
+    RegisterComponent<RollingHazard>(registry);
+    RegisterComponent<SwingingHazard>(registry);
     RegisterComponent<PauseMenu>(registry);
     RegisterComponent<SceneLoading>(registry);
     RegisterComponent<TwoStageLoader>(registry);
