@@ -1,23 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Screenshot.h"
 #include "tests/e2e/LevelPlayer.h"
-#include "tests/support/ScreenShot.h"
+#include "tests/e2e/LevelShot.h"
 
 using namespace platform;
 
 namespace {
 
 using Shot = ScreenShot;
-
-bool Gold(int r, int g, int b) { return r > 200 && g > 140 && b < 100; }
-bool Green(int r, int g, int b) { return g > 110 && g > r + 40 && g > b + 30; }
-bool Asphalt(int r, int g, int b) { return r > 35 && r < 120 && std::abs(r - g) < 18 && std::abs(g - b) < 25; }
-bool Grass(int r, int g, int b) { return g > r + 40 && g > b + 40; }
-bool Dark(int r, int g, int b) { return r < 70 && g < 70 && b < 80; }
 
 class LevelOneScreenshots : public LevelPlayer {
 protected:
@@ -35,11 +26,7 @@ protected:
             return {};
         }
         runner_.Step(2);
-        const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / (name + ".png");
-        EXPECT_TRUE(SaveScreenshot(file.string()));
-        Shot shot = Shot::Read(file.string());
-        EXPECT_GT(shot.width, 0) << file;
-        return shot;
+        return SaveLevelShot(name);
     }
 
     void DriveFor(float seconds) {

@@ -227,6 +227,13 @@ protected:
         return line.back().z;
     }
 
+    /// One frame of driving along the road line the way the scripted player drives a level:
+    /// round the hazards, slower into tight bends.
+    void DriveAlong(const std::vector<platform::Vector3>& line) {
+        const float x = Car()->transform()->position().x;
+        DriveTowards(AimPast(line, x, 12.0f), CruiseFor(line, x, 19.0f));
+    }
+
     /// Starts drawing into an offscreen 1280x720 window from the next frame on (driving to a spot
     /// headless first is much quicker). False, with `error` set, where no GL ES 3 context exists.
     bool StartDrawing(std::string& error) {

@@ -55,7 +55,7 @@ TEST_P(LevelRuns, LoadsWithRoadStartAndFinishAndTheScriptedPlayerFinishesIt) {
     float lowest = 1e9f;  // the car's lowest height over the road line
     while (FinishArmed() && runner_.engine().clock().time - start < 200.0) {
         const Vector3 at = Car()->transform()->position();
-        DriveTowards(AimPast(line, at.x, 12.0f), CruiseFor(line, at.x, 19.0f));
+        DriveAlong(line);
         lowest = std::min(lowest, at.y - RoadY(line, at.x));
         if (Shown("Game Over Panel")) {
             ADD_FAILURE() << "level " << level << ": hit a hazard at x = " << at.x << ", z = " << at.z;

@@ -251,19 +251,20 @@ json Scenery(const LevelPlan& plan) {
 }
 
 /// Kit overrides for the world a level's theme asks for. Only the meadow world exists in the
-/// kit so far, so every theme draws it; a theme's own world goes in here.
+/// kit so far, so every theme draws it; a theme's own world goes in here. The curve controller
+/// starts from a random bend and eases (at SpeedToChange per second) to a sideways bend of EndX
+/// and a vertical one of EndY that turns about every few seconds: the sideways bend grows with
+/// the level, the vertical one stays small so that bending up never hides the sky.
 json WorldOverrides(const LevelPlan& plan, float groundSize) {
     const Course& course = plan.course;
     const float middle = 0.5f * (course.StartX() + course.EndX());
     const float c = plan.curvature.scale;
-    auto curve = [c](float v) { return Round(v * c, 1e6); };
     return json::array({{{"path", "Ground"},
                          {"position", Vec({middle, -0.12f, 0.0f})},
                          {"scale", Vec({groundSize / 10.0f, 1.0f, groundSize / 10.0f})}},
                         {{"path", "Curve Controller"},
                          {"type", "CurveController"},
-                         {"fields", {{"startX", curve(-0.0006f)}, {"startY", curve(0.0004f)}, {"EndX", curve(0.0006f)},
-                                     {"EndY", curve(-0.0002f)}, {"TargetX", curve(0.0004f)}, {"TargetY", curve(0.0003f)}}}}});
+                         {"fields", {{"EndX", Round(0.0006f * c, 1e6)}, {"EndY", Round(-0.00003f * c, 1e6)}, {"SpeedToChange", 0.35}}}}});
 }
 
 const char* const kMarkers[] = {"level_1", "level_2", "level_3", "level_4",  "level_5",  "level_6",
