@@ -16,11 +16,10 @@ using namespace platform;
 
 namespace {
 
-constexpr int kLevelOne = 1;
-
-// Level 1 from its file to its first frame, headless: reading and building the scene (kit,
-// road lofted along its spline, coins, barriers, interface), the car placed, one frame run.
-// Goal: under 100 ms.
+// The level of the argument (1, the shortest, and 20, the longest) from its file to its first
+// frame, headless: reading and building the scene (kit, road lofted along its spline, coins,
+// hazards, trees, interface), the car placed, one frame run. Goal: under 100 ms for level 1,
+// under 150 ms for level 20.
 void BM_LoadLevel(benchmark::State& state) {
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());
     HeadlessRunner runner;
@@ -28,9 +27,10 @@ void BM_LoadLevel(benchmark::State& state) {
         state.SkipWithError("no build list");
         return;
     }
+    const int level = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        if (!runner.scenes().LoadSceneImmediately(kLevelOne)) {
-            state.SkipWithError("level 1 did not load");
+        if (!runner.scenes().LoadSceneImmediately(level)) {
+            state.SkipWithError("the level did not load");
             break;
         }
         runner.Step();
@@ -38,10 +38,11 @@ void BM_LoadLevel(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(runner.scene().GetRootGameObjects().size());
     PlayerPrefs::Use(nullptr);
 }
-BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadLevel)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One drawn frame of level 1 at 1280x720 while the car drives at full throttle down the road,
-// waited on until the GPU (llvmpipe here) has finished it. Goal: under 16.7 ms.
+// One drawn frame of the level of the argument at 1280x720 while the car drives at full
+// throttle down the road, waited on until the GPU (llvmpipe here) has finished it. Goal: under
+// 16.7 ms and under 200 draw calls.
 void BM_RenderLevelFrame(benchmark::State& state) {
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());
     std::string error;
@@ -54,8 +55,8 @@ void BM_RenderLevelFrame(benchmark::State& state) {
         HeadlessRunner runner({}, 0.02f);
         RenderSystem& render = runner.engine().GetOrAddSystem<RenderSystem>();
         if (!render.AttachGraphics(error) || !runner.scenes().LoadBuildList() ||
-            !runner.scenes().LoadSceneImmediately(kLevelOne)) {
-            state.SkipWithError(("level 1 could not be drawn: " + error).c_str());
+            !runner.scenes().LoadSceneImmediately(static_cast<int>(state.range(0)))) {
+            state.SkipWithError(("the level could not be drawn: " + error).c_str());
             return;
         }
         runner.Step(2);
@@ -71,6 +72,6 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     }
     PlayerPrefs::Use(nullptr);
 }
-BENCHMARK(BM_RenderLevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderLevelFrame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
