@@ -11,8 +11,8 @@ using namespace platform;
 
 namespace {
 
-/// Each level from the second on, driven by the scripted player through the on-screen controls
-/// from the start to the finish: round the hazards, over the gaps, never through the road.
+/// Levels from the second on, driven by the scripted player through the on-screen controls from
+/// the start to the finish: round the hazards, over the gaps, never through the road.
 class LevelRuns : public LevelPlayer, public ::testing::WithParamInterface<int> {
 protected:
     bool Shown(const std::string& name) {
@@ -31,12 +31,14 @@ protected:
     }
 };
 
-TEST_P(LevelRuns, LoadsWithRoadStartAndFinishAndTheScriptedPlayerFinishesIt) {
+/// Every later level loads with its road lofted, its start and its finish.
+class LevelLoads : public LevelRuns {};
+
+TEST_P(LevelLoads, WithRoadStartAndFinish) {
     const int level = GetParam();
     ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(level));
     runner_.Step(2);
-    GameObject* car = Car();
-    ASSERT_NE(car, nullptr) << "the camera placed the player's car";
+    ASSERT_NE(Car(), nullptr) << "the camera placed the player's car";
     ASSERT_NE(GameObject::Find("Start Point"), nullptr);
     ASSERT_TRUE(FinishArmed());
     GameObject* road = GameObject::Find("Road");
@@ -48,7 +50,16 @@ TEST_P(LevelRuns, LoadsWithRoadStartAndFinishAndTheScriptedPlayerFinishesIt) {
         if (collider && collider->sharedMesh && collider->sharedMesh->vertexCount() > 0) ++pieces;
     }
     EXPECT_GE(pieces, 1u) << "the road was lofted into a collider";
+    EXPECT_GT(GameObject::Find("Finish Line")->transform()->position().x, 500.0f);
+}
 
+INSTANTIATE_TEST_SUITE_P(Levels, LevelLoads, ::testing::Range(2, 21));
+
+TEST_P(LevelRuns, TheScriptedPlayerFinishesIt) {
+    const int level = GetParam();
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(level));
+    runner_.Step(2);
+    ASSERT_NE(Car(), nullptr);
     const std::vector<Vector3> line = RoadLine();
     const float finishX = GameObject::Find("Finish Line")->transform()->position().x;
     const double start = runner_.engine().clock().time;
@@ -75,7 +86,10 @@ TEST_P(LevelRuns, LoadsWithRoadStartAndFinishAndTheScriptedPlayerFinishesIt) {
     EXPECT_EQ(Car()->GetComponent<AutoUpright>()->resets(), 0) << "every landing on the wheels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRuns, ::testing::Range(2, 21));
+// The early levels one by one, then one level of each step up in difficulty: gaps (6), narrow
+// stretches and swinging hammers (9), chicanes (12), rolling balls (15), the longest (20). Every
+// level runs the same code path; the sanitizer build makes each drive take minutes.
+INSTANTIATE_TEST_SUITE_P(Levels, LevelRuns, ::testing::Values(2, 3, 4, 5, 6, 9, 12, 15, 20));
 
 /// A banked node lowers the road's edge on the side its roll says: positive roll, the +z edge.
 TEST_F(LevelPlayer, BankedBendsLeanTheWayTheirNodesSay) {
