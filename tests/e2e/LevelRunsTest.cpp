@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "game/race/AutoUpright.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "tests/e2e/LevelPlayer.h"
 
@@ -15,14 +14,6 @@ namespace {
 /// the start to the finish: round the hazards, over the gaps, never through the road.
 class LevelRuns : public LevelPlayer, public ::testing::WithParamInterface<int> {
 protected:
-    bool Shown(const std::string& name) {
-        GameObject* object = GameObject::Find(name);
-        return object && object->activeInHierarchy();
-    }
-    bool FinishArmed() {
-        GameObject* line = GameObject::Find("Finish Line");
-        return line && line->activeInHierarchy() && line->GetComponent<BoxCollider>()->enabled();
-    }
     static float RoadY(const std::vector<Vector3>& line, float x) {
         for (size_t i = 1; i < line.size(); ++i) {
             if (line[i].x >= x) return line[i - 1].y + (line[i].y - line[i - 1].y) * (x - line[i - 1].x) / std::max(line[i].x - line[i - 1].x, 1e-4f);
