@@ -24,6 +24,10 @@
 #include "game/flow/WinCrackerScript.h"
 #include "game/flow/finishScript.h"
 #include "game/flow/level_selection.h"
+#include "game/hazards/HazardMotion.h"
+#include "game/hazards/RollingHazard.h"
+#include "game/hazards/SlidingHazard.h"
+#include "game/hazards/SwingingHazard.h"
 #include "game/models/LightGlow.h"
 #include "game/models/VehicleModel.h"
 #include "game/race/AirControl.h"
@@ -76,6 +80,10 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<level_11>(registry);
     RegisterComponent<level_12>(registry);
     RegisterComponent<Load_Levels>(registry);
+    RegisterComponent<HazardMotion>(registry);
+    RegisterComponent<SlidingHazard>(registry);
+    RegisterComponent<RollingHazard>(registry);
+    RegisterComponent<SwingingHazard>(registry);
     RegisterComponent<PauseMenu>(registry);
     RegisterComponent<SceneLoading>(registry);
     RegisterComponent<TwoStageLoader>(registry);

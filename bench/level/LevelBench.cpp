@@ -20,8 +20,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kLevelOne = 1;
-
 // A 1280x720 offscreen window with its GL context; null, with the benchmark skipped, when none can be had.
 std::unique_ptr<Window> OpenWindow(benchmark::State& state, std::string& error) {
     auto window = Window::OpenOffscreen(1280, 720, error);
@@ -39,9 +37,10 @@ void TimeDrawnFrames(benchmark::State& state, HeadlessRunner& runner, const Rend
     state.counters["draw_calls"] = render.drawCalls();
 }
 
-// Level 1 from its file to its first frame, headless: reading and building the scene (kit,
-// road lofted along its spline, coins, barriers, interface), the car placed, one frame run.
-// Goal: under 100 ms.
+// The level of the argument (1, the shortest, and 20, the longest) from its file to its first
+// frame, headless: reading and building the scene (kit, road lofted along its spline, coins,
+// hazards, trees, interface), the car placed, one frame run. Goal: under 100 ms for level 1,
+// under 150 ms for level 20.
 void BM_LoadLevel(benchmark::State& state) {
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());
     HeadlessRunner runner;
@@ -49,9 +48,10 @@ void BM_LoadLevel(benchmark::State& state) {
         state.SkipWithError("no build list");
         return;
     }
+    const int level = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        if (!runner.scenes().LoadSceneImmediately(kLevelOne)) {
-            state.SkipWithError("level 1 did not load");
+        if (!runner.scenes().LoadSceneImmediately(level)) {
+            state.SkipWithError("the level did not load");
             break;
         }
         runner.Step();
@@ -59,7 +59,7 @@ void BM_LoadLevel(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(runner.scene().GetRootGameObjects().size());
     PlayerPrefs::Use(nullptr);
 }
-BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadLevel)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Triangles the last frame sent to be drawn: every mesh that passed culling, per camera.
 double TrianglesDrawn(const RenderSystem& render) {
@@ -74,9 +74,9 @@ double TrianglesDrawn(const RenderSystem& render) {
     return static_cast<double>(triangles);
 }
 
-// One drawn frame of level N at 1280x720 while the car drives at full throttle down the road
-// (sky, fog, painted road, roadside scenery, HUD), waited on until the GPU (llvmpipe here) has
-// finished it. Goals: under 16.7 ms, under 200 draw calls and 150k triangles a frame.
+// One drawn frame of the level of the argument at 1280x720 while the car drives at full throttle
+// down the road (sky, fog, painted road, roadside scenery, hazards, HUD), waited on until the GPU
+// (llvmpipe here) has finished it. Goals: under 16.7 ms, under 200 draw calls and 150k triangles.
 void BM_RenderLevelFrame(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());

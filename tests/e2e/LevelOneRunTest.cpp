@@ -53,7 +53,7 @@ protected:
                 {ProgressKeys::PurchasedVehicle(0), 1}, {ProgressKeys::PurchasedVehicle(1), -1},
                 {ProgressKeys::PurchasedVehicle(2), -1}, {ProgressKeys::CurrentLevel, kLevel},
                 {ProgressKeys::CurrentLevelNumber, kLevel}, {ProgressKeys::CurrentBike, -1},
-                {ProgressKeys::LevelIndexNumber, -1},   {ProgressKeys::Level, -1}};
+                {ProgressKeys::LevelIndexNumber, -1},   {ProgressKeys::Level, 0}};  // level 1's marker writes 0
     }
 };
 
@@ -106,6 +106,9 @@ TEST_F(LevelOneRun, DrivesToTheFinishTakesTheCoinsClaimsTheOfferedCarAndMovesOn)
 
     ASSERT_TRUE(runner_.RunUntil([&] { return runner_.scene().buildIndex() == kLevel + 1; }, 5.0f));
     runner_.Step(2);
+    progress[ProgressKeys::CurrentLevel] = kLevel + 1;
+    progress[ProgressKeys::CurrentLevelNumber] = kLevel + 1;
+    progress[ProgressKeys::Level] = 1;  // level 2's marker
     ExpectProgress(progress, "next level");
 }
 
@@ -137,6 +140,9 @@ TEST_F(LevelOneRun, ABarrierEndsTheRunRestartReloadsAndSkipMovesOn) {
     ASSERT_TRUE(Tap("Skip Button"));
     ASSERT_TRUE(runner_.RunUntil([&] { return runner_.scene().buildIndex() == kLevel + 1; }, 5.0f));
     runner_.Step(2);
+    progress[ProgressKeys::CurrentLevel] = kLevel + 1;
+    progress[ProgressKeys::CurrentLevelNumber] = kLevel + 1;
+    progress[ProgressKeys::Level] = 1;  // level 2's marker
     ExpectProgress(progress, "skipped");
 }
 

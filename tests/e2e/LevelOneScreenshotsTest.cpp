@@ -2,16 +2,11 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "tests/e2e/LevelPlayer.h"
+#include "tests/e2e/LevelColours.h"
 
 using namespace platform;
 
 namespace {
-
-bool Gold(int r, int g, int b) { return r > 200 && g > 140 && b < 100; }
-bool Green(int r, int g, int b) { return g > 110 && g > r + 40 && g > b + 30; }
-bool Asphalt(int r, int g, int b) { return r > 35 && r < 120 && std::abs(r - g) < 18 && std::abs(g - b) < 25; }
-bool Grass(int r, int g, int b) { return g > r + 40 && g > b + 40; }
-bool Dark(int r, int g, int b) { return r < 70 && g < 70 && b < 80; }
 
 class LevelOneScreenshots : public LevelPlayer {
 protected:

@@ -191,12 +191,33 @@ protected:
                 break;
             }
         }
+        // The nearest hazard coming up decides the side; two in a row on alternate halves make
+        // the car weave.
+        float nearest = x + 40.0f;
         for (Game_over_script* hazard : runner_.scene().FindObjectsOfType<Game_over_script>()) {
             const platform::Vector3 h = hazard->transform()->position();
-            if (h.x < x - 3.0f || h.x > x + 40.0f) continue;
+            if (h.x < x - 3.0f || h.x > nearest) continue;
+            nearest = h.x;
             aim.z = RoadZ(line, h.x) + (h.z > RoadZ(line, h.x) ? -2.4f : 2.4f);
         }
         return aim;
+    }
+
+    /// A speed the car can hold over the road `x` to `x + 45` m: slower into tight bends (about
+    /// 5 m/s² sideways at most), never above `top`.
+    static float CruiseFor(const std::vector<platform::Vector3>& line, float x, float top) {
+        float speed = top;
+        for (size_t i = 1; i + 1 < line.size(); ++i) {
+            if (line[i].x < x || line[i].x > x + 45.0f) continue;
+            const platform::Vector3 a = line[i - 1], b = line[i], c = line[i + 1];
+            // Radius of the circle through three neighbouring points, in the ground plane.
+            const float ab = std::hypot(b.x - a.x, b.z - a.z), bc = std::hypot(c.x - b.x, c.z - b.z), ca = std::hypot(a.x - c.x, a.z - c.z);
+            const float twiceArea = std::abs((b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x));
+            if (twiceArea < 1e-5f) continue;
+            const float radius = ab * bc * ca / (2.0f * twiceArea);
+            speed = std::min(speed, std::max(9.0f, std::sqrt(5.0f * radius)));
+        }
+        return speed;
     }
 
     static float RoadZ(const std::vector<platform::Vector3>& line, float x) {
@@ -207,6 +228,13 @@ protected:
             }
         }
         return line.back().z;
+    }
+
+    /// One frame of driving along the road line the way the scripted player drives a level:
+    /// round the hazards, slower into tight bends.
+    void DriveAlong(const std::vector<platform::Vector3>& line) {
+        const float x = Car()->transform()->position().x;
+        DriveTowards(AimPast(line, x, 12.0f), CruiseFor(line, x, 19.0f));
     }
 
     /// Starts drawing into an offscreen 1280x720 window from the next frame on (driving to a spot
@@ -220,6 +248,11 @@ protected:
             return {};
         }
         runner_.Step(2);
+        return SaveShot(name);
+    }
+
+    /// Saves the frame drawn last next to the test program as `name`.png and reads it back.
+    static ScreenShot SaveShot(const std::string& name) {
         const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / (name + ".png");
         EXPECT_TRUE(platform::SaveScreenshot(file.string()));
         ScreenShot shot = ScreenShot::Read(file.string());

@@ -1,0 +1,13 @@
+#include "game/hazards/SwingingHazard.h"
+
+#include "platform/scene/TypeBinder.h"
+
+using namespace platform;
+
+void SwingingHazard::Bind(TypeBinder<SwingingHazard>& b) {
+    b.Field("axis", &SwingingHazard::axis).Field("swingAngle", &SwingingHazard::swingAngle);
+}
+
+void SwingingHazard::Pose(float swing, Vector3&, Quaternion& rotation) const {
+    rotation = rotation * Quaternion::AngleAxis(swingAngle * swing, axis);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+namespace levelgen {
+
+/// A point of a cross-section: across (x) and up (y) in the piece's frame.
+struct ProfilePoint {
+    float across;
+    float up;
+};
+
+/// One edge of a cross-section. Its face looks to the left of the way it runs, so an edge drawn
+/// left to right along the top faces up.
+struct ProfileEdge {
+    ProfilePoint from;
+    ProfilePoint to;
+};
+
+/// A one-metre piece for lofting along a spline (its length along z, from -0.5 to 0.5): one flat
+/// quad for each edge of the cross-section, in the mesh-file format of content/meshes.
+nlohmann::json ProfileMesh(const std::vector<ProfileEdge>& section);
+
+/// The road's cross-section: asphalt 2·halfWidth wide at y = 0, kerbs 0.5 wide and 0.15 high on
+/// both sides, and the slab's sides and bottom down to y = -0.3.
+std::vector<ProfileEdge> RoadSection(float halfWidth);
+
+/// The two slopes of an embankment under a road of that half width (kerbs included), falling
+/// from the slab's bottom edges outwards to `depth` below the road.
+std::vector<ProfileEdge> EmbankmentSection(float halfWidth, float depth);
+
+}  // namespace levelgen
