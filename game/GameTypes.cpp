@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/ads/AdConsentScreen.h"
+#include "game/autopilot/Autopilot.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "game/flow/Bike_Select.h"
 #include "game/flow/Car_Select.h"
@@ -44,6 +45,8 @@
 #include "game/race/WheelSkidmarks.h"
 #include "game/race/WheelSteering.h"
 #include "game/race/cullFixer.h"
+#include "game/track/KillVolume.h"
+#include "game/track/LevelCheck.h"
 #include "platform/scene/TypeBinder.h"
 
 void RegisterGameTypes(platform::TypeRegistry& registry) {
@@ -103,6 +106,10 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<WheelSkidmarks>(registry);
     RegisterComponent<WheelSteering>(registry);
     RegisterComponent<cullFixer>(registry);
+
+    RegisterComponent<LevelCheck>(registry);
+    RegisterComponent<KillVolume>(registry);
+    RegisterComponent<Autopilot>(registry);
 
     RegisterComponent<AdConsentScreen>(registry);
     RegisterComponent<GoogleAdMobController>(registry);
