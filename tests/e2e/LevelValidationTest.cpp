@@ -59,7 +59,7 @@ struct Damage {
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 /// The shipped content copied to a throw-away folder, level 1 damaged there, and the game started
-/// on its home screen.
+/// on its level map.
 class LevelValidation : public ::testing::TestWithParam<Damage> {
 protected:
     void SetUp() override {
@@ -71,7 +71,7 @@ protected:
         PlayerPrefs::Use(PreferenceStore::OpenInMemory());
         runner_.scenes().SetContentRoot(content_.path());
         ASSERT_TRUE(runner_.scenes().LoadBuildList());
-        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(0));
+        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately("Level Map"));
         runner_.Step(2);
     }
     void TearDown() override { PlayerPrefs::Use(nullptr); }
@@ -85,9 +85,9 @@ protected:
     HeadlessRunner runner_;
 };
 
-// The home screen's Level 1 button loads the level; a damaged file is refused with one line
-// naming it and the fault, and the player is back on a usable home screen.
-TEST_P(LevelValidation, ADamagedLevelIsRefusedWithOneClearLineAndHomeStays) {
+// The level map's Level 1 tile loads the level; a damaged file is refused with one line naming it
+// and the fault, and the player is back on a usable level map.
+TEST_P(LevelValidation, ADamagedLevelIsRefusedWithOneClearLineAndTheMapStays) {
     const Damage& damage = GetParam();
     LogCapture log;
     ASSERT_TRUE(UIScript::Click("Level 1"));
@@ -102,14 +102,14 @@ TEST_P(LevelValidation, ADamagedLevelIsRefusedWithOneClearLineAndHomeStays) {
     int errors = 0;
     for (const LogLine& line : log.lines) errors += line.kind == LogKind::Error ? 1 : 0;
     EXPECT_EQ(errors, 1) << "one line, nothing else";
-    EXPECT_EQ(runner_.scene().buildIndex(), 0) << "the game stays on the home screen";
-    EXPECT_FALSE(LoadingScreenShown()) << "the loading screen gives the home screen back";
+    EXPECT_EQ(runner_.scene().name(), "Level Map") << "the game stays on the level map";
+    EXPECT_FALSE(LoadingScreenShown()) << "the loading screen gives the map back";
 
     // Still a working screen: the button tries again and is refused again.
     ASSERT_TRUE(UIScript::Click("Level 1"));
     runner_.RunFor(2.0f);
     EXPECT_EQ(log.Count(expected), 2);
-    EXPECT_EQ(runner_.scene().buildIndex(), 0);
+    EXPECT_EQ(runner_.scene().name(), "Level Map");
 }
 
 INSTANTIATE_TEST_SUITE_P(
