@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/ads/AdConsentScreen.h"
+#include "game/autopilot/Autopilot.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "game/flow/Bike_Select.h"
 #include "game/flow/Car_Select.h"
@@ -52,6 +53,8 @@
 #include "game/race/WheelSkidmarks.h"
 #include "game/race/WheelSteering.h"
 #include "game/race/cullFixer.h"
+#include "game/track/KillVolume.h"
+#include "game/track/LevelCheck.h"
 #include "game/world/BlobShadow.h"
 #include "game/world/CoinSpin.h"
 #include "game/world/RoadsideScenery.h"
@@ -125,6 +128,10 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<WheelSkidmarks>(registry);
     RegisterComponent<WheelSteering>(registry);
     RegisterComponent<cullFixer>(registry);
+
+    RegisterComponent<LevelCheck>(registry);
+    RegisterComponent<KillVolume>(registry);
+    RegisterComponent<Autopilot>(registry);
 
     RegisterComponent<AdConsentScreen>(registry);
     RegisterComponent<GoogleAdMobController>(registry);

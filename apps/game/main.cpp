@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/GameTypes.h"
+#include "game/autopilot/Autopilot.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameApp.h"
 #include "platform/app/PlatformTypes.h"
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     platform::RegisterPlatformTypes(registry);
     RegisterSplineTypes(registry);
     RegisterGameTypes(registry);
+    Autopilot::engageOnEveryLevel = line.autopilot;
     return platform::RunGame(line);
 }

@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "game/keys/SceneNumbering.h"
 #include "game/race/VehicleCamera.h"
+#include "game/track/LevelRoad.h"
 #include "game/race/VehicleControl.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Window.h"
+#include "platform/loading/BuildList.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/MeshFilter.h"
@@ -37,18 +40,18 @@ void TimeDrawnFrames(benchmark::State& state, HeadlessRunner& runner, const Rend
     state.counters["draw_calls"] = render.drawCalls();
 }
 
-// The level of the argument (1, the shortest, and 20, the longest) from its file to its first
-// frame, headless: reading and building the scene (kit, road lofted along its spline, coins,
-// hazards, trees, interface), the car placed, one frame run. Goal: under 100 ms for level 1,
-// under 150 ms for level 20.
+// A level (the benchmark's argument) from its file to its first frame, headless: reading,
+// checking and building the scene (kit, road lofted along its spline, coins, hazards, interface),
+// the car placed, one frame run. Every level of the build list; goal: under 150 ms for
+// BM_LoadLevel/20, the longest.
 void BM_LoadLevel(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());
     HeadlessRunner runner;
     if (!runner.scenes().LoadBuildList()) {
         state.SkipWithError("no build list");
         return;
     }
-    const int level = static_cast<int>(state.range(0));
     for (auto _ : state) {
         if (!runner.scenes().LoadSceneImmediately(level)) {
             state.SkipWithError("the level did not load");
@@ -57,9 +60,17 @@ void BM_LoadLevel(benchmark::State& state) {
         runner.Step();
     }
     state.counters["objects"] = static_cast<double>(runner.scene().GetRootGameObjects().size());
+    // 0 for a level file that is still only its menu.
+    state.counters["road_m"] = LevelRoad::Of(runner.scene()).length;
     PlayerPrefs::Use(nullptr);
 }
-BENCHMARK(BM_LoadLevel)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadLevel)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        const int levels = SceneNumbering::LevelCount(BuildList::Read(std::string(CURVED_CONTENT_DIR) + "/build.json"));
+        for (int level = SceneNumbering::FirstLevel; level <= levels; ++level) b->Arg(level);
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /// Triangles the last frame sent to be drawn: every mesh that passed culling, per camera.
 double TrianglesDrawn(const RenderSystem& render) {

@@ -12,7 +12,11 @@ void Game_over_script::Bind(TypeBinder<Game_over_script>& b) {
 
 void Game_over_script::OnCollisionEnter(const Collision& collision) {
     if (!collision.gameObject || !collision.gameObject->CompareTag("Vehicle")) return;
+    EndTheRun(gameover_panel, Finish_cube);
+}
+
+void Game_over_script::EndTheRun(const Ref<GameObject>& panel, const Ref<GameObject>& finish) {
     GoogleAdMobController::adcounter = 1;
-    if (gameover_panel) gameover_panel->SetActive(true);
-    if (Finish_cube) Finish_cube->SetActive(false);
+    if (panel) panel->SetActive(true);
+    if (finish) finish->SetActive(false);
 }

@@ -21,4 +21,7 @@ class Game_over_script : public platform::Behaviour {
     platform::Ref<platform::GameObject> Finish_cube;
 
     void OnCollisionEnter(const platform::Collision& collision) override;
+
+    /// What any end of a run does: the panel opens, the finish goes, an interstitial is asked for.
+    static void EndTheRun(const platform::Ref<platform::GameObject>& panel, const platform::Ref<platform::GameObject>& finish);
 };

@@ -5,6 +5,8 @@
 
 #include "game/keys/ProgressKeys.h"
 #include "game/keys/SceneNumbering.h"
+#include "platform/loading/SceneManager.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeBinder.h"
 
 using namespace platform;
@@ -20,7 +22,8 @@ void LevelMapPages::Bind(TypeBinder<LevelMapPages>& b) {
 
 void LevelMapPages::Start() {
     // The furthest open level: the one after the highest started, within the chain.
-    const int furthest = std::clamp(Progress::UnlockedUpTo() + 1, SceneNumbering::FirstLevel, SceneNumbering::LastLevel);
+    const int furthest = std::clamp(Progress::UnlockedUpTo() + 1, SceneNumbering::FirstLevel,
+                                    std::max(SceneNumbering::LevelCount(Scenes().buildList()), SceneNumbering::FirstLevel));
     ShowPage((furthest - SceneNumbering::FirstLevel) / std::max(TilesPerPage, 1));
 }
 

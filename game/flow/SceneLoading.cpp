@@ -10,7 +10,14 @@ void SceneLoading::Bind(TypeBinder<SceneLoading>& b) {
 }
 
 void SceneLoading::Update() {
-    if (async_ && !async_->isDone() && loadingBar) loadingBar->value = async_->progress();
+    if (!async_) return;
+    if (async_->failed()) {
+        // The scene was refused and the game stays here: uncover the screen and let it be used again.
+        if (loadingScreen) loadingScreen->SetActive(false);
+        async_.reset();
+        return;
+    }
+    if (!async_->isDone() && loadingBar) loadingBar->value = async_->progress();
 }
 
 void SceneLoading::ShowLoadingScreen() {

@@ -23,6 +23,7 @@ class SceneLoading : public platform::Behaviour {
     /// Shows the load's progress, 0 to 1.
     platform::Ref<platform::Slider> loadingBar;
 
+    /// Moves the bar; a refused load hides the loading screen again.
     void Update() override;
     /// True once this screen has started a load.
     bool isLoading() const { return async_ != nullptr; }

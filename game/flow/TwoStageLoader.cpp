@@ -6,9 +6,9 @@
 
 using namespace platform;
 
-int TargetBuildIndex(LoadTarget target, int activeBuildIndex) {
+int TargetBuildIndex(LoadTarget target, int activeBuildIndex, int levelCount) {
     switch (target) {
-        case LoadTarget::Next: return SceneNumbering::Next(activeBuildIndex);
+        case LoadTarget::Next: return SceneNumbering::Next(activeBuildIndex, levelCount);
         case LoadTarget::Restart: return activeBuildIndex;
         case LoadTarget::Home: return SceneNumbering::Home;
     }
@@ -23,6 +23,7 @@ Routine TwoStageLoader::FirstStage(float waitTime, LoadTarget target) {
 
 Routine TwoStageLoader::SecondStage(LoadTarget target) {
     co_await WaitForSeconds{target == LoadTarget::Next ? 0.6f : 1.0f};
-    BeginLoad(TargetBuildIndex(target, Scenes().GetActiveScene().buildIndex()));
-    while (!async()->isDone() || async()->progress() < 0.9f) co_await NextFrame{};
+    BeginLoad(TargetBuildIndex(target, Scenes().GetActiveScene().buildIndex(), SceneNumbering::LevelCount(Scenes().buildList())));
+    // A refused load is dropped by the screen's update, which ends the wait too.
+    while (async() && !async()->isDone()) co_await NextFrame{};
 }

@@ -19,5 +19,5 @@ protected:
     platform::Routine SecondStage(LoadTarget target);
 };
 
-/// The build index a target names, seen from the active scene.
-int TargetBuildIndex(LoadTarget target, int activeBuildIndex);
+/// The build index a target names, seen from the active scene, in a game of `levelCount` levels.
+int TargetBuildIndex(LoadTarget target, int activeBuildIndex, int levelCount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/flow/SceneLoading.h"
@@ -19,4 +20,7 @@ class level_selection : public SceneLoading {
     /// Bound to each level button with its scene index. It does not look at the locks: the lock
     /// image over a button is what keeps the player from pressing it.
     void Select_Level(int Level_index);
+    /// Bound to a button that opens a scene after the levels, by its build-list name, so a new
+    /// level (which moves every index after it) leaves the button right.
+    void Select_Scene(std::string sceneName);
 };

@@ -21,10 +21,10 @@ void Progress::Reset(int carCount) {
     for (int car = 0; car < carCount; ++car) SetInt(ProgressKeys::PurchasedVehicle(car), 0);
 }
 
-void Progress::RecordLevelStarted(int buildIndex) {
+void Progress::RecordLevelStarted(int buildIndex, int levelCount) {
     SetInt(ProgressKeys::CurrentLevelNumber, buildIndex);
     // Only levels count as progress of our own: the test track also carries the driving rig.
-    const bool level = buildIndex >= SceneNumbering::FirstLevel && buildIndex <= SceneNumbering::LastLevel;
+    const bool level = buildIndex >= SceneNumbering::FirstLevel && buildIndex <= levelCount;
     if (level && buildIndex > GetInt(ProgressKeys::HighestLevelStarted)) SetInt(ProgressKeys::HighestLevelStarted, buildIndex);
 }
 

@@ -31,8 +31,9 @@ bool CanAfford(int price);
 /// flags of cars 0 .. carCount-1. Settings are kept.
 void Reset(int carCount);
 /// A scene with the driving rig has started: "Current_Level_number" takes its index, and a level
-/// index above the highest so far is kept as the new highest.
-void RecordLevelStarted(int buildIndex);
+/// index (one of the build list's `levelCount` levels) above the highest so far is kept as the new
+/// highest.
+void RecordLevelStarted(int buildIndex, int levelCount);
 /// The build index up to which levels are open: the larger of the level started last and the
 /// highest ever started.
 int UnlockedUpTo();

@@ -1,11 +1,18 @@
 #pragma once
 
-/// Build indices the game names or computes.
+namespace platform {
+class BuildList;
+}
+
+/// Build indices the game names or computes. The levels follow home in play order, entries
+/// named "Level 1", "Level 2", … in the build list; whatever follows them is not a level.
 namespace SceneNumbering {
 inline constexpr int Home = 0;
 inline constexpr int FirstLevel = 1;
-inline constexpr int LastLevel = 20;
+
+/// How many levels the build list holds.
+int LevelCount(const platform::BuildList& list);
 
 /// The scene after `activeIndex`: one higher, and the first level after the last.
-inline int Next(int activeIndex) { return activeIndex == LastLevel ? FirstLevel : activeIndex + 1; }
+inline int Next(int activeIndex, int levelCount) { return activeIndex >= levelCount ? FirstLevel : activeIndex + 1; }
 }  // namespace SceneNumbering

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/keys/ProgressKeys.h"
+#include "game/keys/SceneNumbering.h"
 #include "game/keys/SettingsKeys.h"
 #include "game/race/VehicleControl.h"
 #include "platform/engine/Time.h"
@@ -70,7 +71,7 @@ std::string SpeedLabel(float speed) {
 
 void VehicleCamera::Start() {
     if (Race_info_Panel) Race_info_Panel->SetActive(false);
-    Progress::RecordLevelStarted(Scenes().GetActiveScene().buildIndex());
+    Progress::RecordLevelStarted(Scenes().GetActiveScene().buildIndex(), SceneNumbering::LevelCount(Scenes().buildList()));
     const int index = PlayerPrefs::GetInt("Current_Car");
     if (index >= 0 && static_cast<size_t>(index) < Car_prefab.size() && Car_prefab[static_cast<size_t>(index)]) {
         const Vector3 position = StartPoint ? StartPoint->transform()->position() : transform()->position();

@@ -39,6 +39,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.showHelp = true;
         } else if (argument == "--headless") {
             line.headless = true;
+        } else if (argument == "--autopilot") {
+            line.autopilot = true;
         } else if (argument == "--frames") {
             number(line.frames);
             if (line.error.empty() && line.frames < 1) {
@@ -89,6 +91,7 @@ const char* CommandLine::Usage() {
     return "usage: curved_roads [options]\n"
            "  --headless          run without a window, renderer or sound device\n"
            "  --frames N          stop after N frames\n"
+           "  --autopilot         every level drives itself through the on-screen controls\n"
            "  --scene N           start in build index N (default 0, the home scene)\n"
            "  --width W --height H  window size (default 1280x720)\n"
            "  --data-dir DIR      keep saved progress in DIR\n"

@@ -11,6 +11,7 @@ namespace platform {
 struct CommandLine {
     bool headless = false;
     bool showHelp = false;
+    bool autopilot = false;    // the levels drive themselves (a debug aid: watch any level played)
     int frames = -1;           // how many frames to run, 1 or more (-1: not given)
     int sceneIndex = 0;        // build index to start in
     std::string dataFolder;    // where the preference store lives (empty: the user data folder)

@@ -2,12 +2,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/loading/SceneLoadCheck.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 #include "platform/engine/Engine.h"
 
 namespace platform {
+namespace {
+
+// The first complaint of a load check in the built scene, inactive objects included.
+std::string CheckBeforeRunning(const Scene& scene, const std::string& file) {
+    for (const auto& object : scene.objects()) {
+        for (const auto& component : object->components()) {
+            auto* check = dynamic_cast<ISceneLoadCheck*>(component.get());
+            if (!check) continue;
+            std::string problem = check->CheckLoadedScene(scene, file);
+            if (!problem.empty()) return problem;
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine), templates_(CURVED_CONTENT_DIR) {}
 
@@ -50,6 +67,10 @@ std::unique_ptr<Scene> SceneManager::BuildFromData(const nlohmann::json& data, c
         BuildSceneObjects(data, label, *scene, templates_);
     } catch (const SceneFileError& e) {
         LogError(std::string("Scene refused: ") + e.what());
+        return nullptr;
+    }
+    if (const std::string problem = CheckBeforeRunning(*scene, label); !problem.empty()) {
+        LogError("Scene refused: " + problem);
         return nullptr;
     }
     return scene;

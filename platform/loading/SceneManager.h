@@ -20,7 +20,8 @@ class Scene;
 /// Loads scenes by build index or name, as one of the engine's systems. A load replaces the whole
 /// active scene at the end of the frame in which it is ready, ending every component and routine
 /// of the old one. A scene file with an error is refused with one log line naming file, object
-/// and field; the game stays where it was.
+/// and field; the game stays where it was. So is a scene that one of its own components
+/// (an ISceneLoadCheck) finds unfit to run.
 class SceneManager final : public EngineSystem {
 public:
     explicit SceneManager(Engine& engine);

@@ -74,4 +74,13 @@ TEST(CommandLine, MousePlacesThePointerForAScreenshot) {
     EXPECT_FALSE(CommandLine::Parse({}).mouse);
 }
 
+TEST(CommandLine, AutopilotIsADebugSwitchOffByDefault) {
+    const CommandLine line = CommandLine::Parse({"--scene", "5", "--autopilot"});
+    EXPECT_TRUE(line.error.empty()) << line.error;
+    EXPECT_TRUE(line.autopilot);
+    EXPECT_EQ(line.sceneIndex, 5);
+    EXPECT_FALSE(CommandLine::Parse({"--scene", "5"}).autopilot);
+    EXPECT_NE(std::string(CommandLine::Usage()).find("--autopilot"), std::string::npos);
+}
+
 }  // namespace

@@ -13,11 +13,11 @@ TEST(ContentScenes, EveryBuildListSceneLoadsAndRunsCleanly) {
     HeadlessRunner runner;
     ASSERT_TRUE(runner.scenes().LoadBuildList());
     const BuildList& list = runner.scenes().buildList();
-    // Home, then the twenty levels in play order; demo scenes may follow the last level.
-    ASSERT_GT(list.size(), SceneNumbering::LastLevel);
+    // Home, then the twenty levels in play order; demo scenes follow the last level.
     EXPECT_EQ(list.ByIndex(SceneNumbering::Home)->name, "Home");
-    for (int level = SceneNumbering::FirstLevel; level <= SceneNumbering::LastLevel; ++level) {
-        EXPECT_EQ(list.ByIndex(level)->name, "Level " + std::to_string(level));
+    EXPECT_EQ(SceneNumbering::LevelCount(list), 20);
+    for (int level = SceneNumbering::FirstLevel; level <= SceneNumbering::LevelCount(list); ++level) {
+        EXPECT_EQ(list.ByIndex(level)->file, "scenes/level_" + std::string(level < 10 ? "0" : "") + std::to_string(level) + ".json");
     }
     for (const BuildEntry& entry : list.entries()) {
         LogCapture log;

@@ -22,23 +22,9 @@ protected:
         ASSERT_NE(Car(), nullptr) << "the camera placed the player's car";
     }
 
-    /// Drives into the first barrier until the game-over panel opens.
     void CrashIntoTheFirstBarrier() {
-        Vector3 first{1e9f, 0, 0};
-        for (Game_over_script* hazard : runner_.scene().FindObjectsOfType<Game_over_script>()) {
-            if (hazard->transform()->position().x < first.x) first = hazard->transform()->position();
-        }
-        const std::vector<Vector3> line = RoadLine();
-        const double start = runner_.engine().clock().time;
-        while (!Shown("Game Over Panel") && runner_.engine().clock().time - start < 60.0) {
-            const float x = Car()->transform()->position().x;
-            // Along the road until the barrier is near, then straight at it.
-            const Vector3 aim = x < first.x - 40.0f ? AimPast(line, x, 12.0f) : first;
-            DriveTowards(aim, 18.0f);
-        }
-        ReleaseAll();
-        ASSERT_TRUE(Shown("Game Over Panel")) << "car at " << Car()->transform()->position().x << " "
-                                              << Car()->transform()->position().z;
+        ASSERT_TRUE(DriveIntoTheFirstBarrier()) << "car at " << Car()->transform()->position().x << " "
+                                                << Car()->transform()->position().z;
     }
 
     /// 50 for each coin taken from the road so far in this run of the level, added to `before`.
@@ -144,6 +130,29 @@ TEST_F(LevelOneRun, ABarrierEndsTheRunRestartReloadsAndSkipMovesOn) {
     progress[ProgressKeys::CurrentLevelNumber] = kLevel + 1;
     progress[ProgressKeys::Level] = 1;  // level 2's marker
     ExpectProgress(progress, "skipped");
+}
+
+TEST_F(LevelOneRun, FallingOffTheRoadEndsTheRunAndTheFallStops) {
+    Start();
+    EngageAutopilot();
+    runner_.RunFor(4.0f);
+    EngageAutopilot(false);
+    runner_.Step();
+    // Off the side of the road, into the open: nothing below the road holds a car.
+    const Vector3 beside = Car()->transform()->position() + Vector3{30.0f, 0.0f, 60.0f};
+    ASSERT_TRUE(runner_.RunUntil(
+        [&] {
+            DriveTowards(beside, 15.0f);
+            return Shown("Game Over Panel");
+        },
+        20.0f))
+        << "car at " << Car()->transform()->position().y;
+    ReleaseAll();
+    EXPECT_FALSE(Shown("Finish Line")) << "a lost run cannot finish";
+    const float caughtAt = Car()->transform()->position().y;
+    EXPECT_LT(caughtAt, -4.0f) << "the run ends once the car is below the road, not before";
+    runner_.RunFor(2.0f);
+    EXPECT_NEAR(Car()->transform()->position().y, caughtAt, 0.5f) << "the fall stops where it was caught";
 }
 
 }  // namespace

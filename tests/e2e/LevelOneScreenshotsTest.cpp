@@ -17,22 +17,10 @@ protected:
     }
 
     void DriveFor(float seconds) {
-        const std::vector<Vector3> line = RoadLine();
-        const double end = runner_.engine().clock().time + seconds;
-        while (runner_.engine().clock().time < end) DriveTowards(AimPast(line, Car()->transform()->position().x, 12.0f), 18.0f);
-    }
-
-    void DriveToTheFinish() {
-        const std::vector<Vector3> line = RoadLine();
-        ASSERT_TRUE(runner_.RunUntil(
-            [&] {
-                // Checked before driving: the controls hide in the frame the car crosses.
-                if (!GameObject::Find("Finish Line")->GetComponent<BoxCollider>()->enabled()) return true;
-                DriveTowards(AimPast(line, Car()->transform()->position().x, 12.0f), 18.0f);
-                return false;
-            },
-            90.0f));
-        ReleaseAll();
+        EngageAutopilot();
+        runner_.RunFor(seconds);
+        EngageAutopilot(false);
+        runner_.Step();  // its fingers lift
     }
 
     /// The HUD's coin counter sits at the top right with its gold coin.
@@ -59,6 +47,7 @@ TEST_F(LevelOneScreenshots, WhileDriving) {
 
 TEST_F(LevelOneScreenshots, AtTheCoinPanelAndAtTheClaim) {
     DriveToTheFinish();
+    ASSERT_FALSE(FinishArmed()) << "the car never reached the finish";
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Coin Panel"); }, 6.0f));
     const ScreenShot coins = Take("level01_finish_panel");
     if (!skipped_.empty()) GTEST_SKIP() << skipped_;
@@ -79,18 +68,7 @@ TEST_F(LevelOneScreenshots, AtTheCoinPanelAndAtTheClaim) {
 }
 
 TEST_F(LevelOneScreenshots, AtGameOver) {
-    const std::vector<Vector3> line = RoadLine();
-    Vector3 barrier{1e9f, 0, 0};
-    for (Game_over_script* hazard : runner_.scene().FindObjectsOfType<Game_over_script>()) {
-        if (hazard->transform()->position().x < barrier.x) barrier = hazard->transform()->position();
-    }
-    ASSERT_TRUE(runner_.RunUntil(
-        [&] {
-            const float x = Car()->transform()->position().x;
-            DriveTowards(x < barrier.x - 40.0f ? AimPast(line, x, 12.0f) : barrier, 18.0f);
-            return Shown("Game Over Panel");
-        },
-        60.0f));
+    ASSERT_TRUE(DriveIntoTheFirstBarrier());
     ReleaseAll();
     const ScreenShot shot = Take("level01_game_over");
     if (!skipped_.empty()) GTEST_SKIP() << skipped_;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/autopilot/Autopilot.h"
+#include "game/autopilot/OnScreenControls.h"
 #include "game/flow/Game_over_script.h"
 #include "game/keys/ProgressKeys.h"
 #include "game/ads/GoogleAdMobController.h"
@@ -17,6 +19,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
 #include "platform/input/InputScript.h"
+#include "platform/math/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -27,15 +30,16 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIScript.h"
 #include "game/race/SteeringWheel.h"
-#include "splines/former/SplineFormer.h"
-#include "tests/support/ScreenShot.h"
 #include "tests/support/MesaLeaks.h"
+#include "tests/support/ScreenShot.h"
 
 /// A player on the shipped levels: holds and releases the on-screen driving buttons with fingers
-/// of its own, taps panel buttons, and steers by looking at the road ahead (its centre line) and
-/// the barriers on it. Every input goes through the UI layer as pointer events.
+/// of its own, taps panel buttons, and hands the wheel to the level's autopilot to drive the
+/// road. Every input goes through the UI layer as pointer events.
 class LevelPlayer : public ::testing::Test {
 protected:
+    static constexpr uint32_t kRandomSeed = 1;
+
     /// Progress as the player has it after the showroom: car 0 chosen, so owned.
     void SetUp() override {
         auto store = platform::PreferenceStore::OpenInMemory();
@@ -43,6 +47,8 @@ protected:
         platform::PlayerPrefs::Use(std::move(store));
         platform::PlayerPrefs::SetInt(ProgressKeys::PurchasedVehicle(0), 1);
         GoogleAdMobController::adcounter = 0;
+        // The same world every run: the curved horizon's bend and the effects draw from it.
+        platform::Random::Shared().InitState(kRandomSeed);
         runner_.SetFrameSeconds(0.02f);
         ASSERT_TRUE(runner_.scenes().LoadBuildList());
     }
@@ -71,53 +77,29 @@ protected:
         return nullptr;
     }
 
+    bool Shown(const std::string& name) {
+        platform::GameObject* object = platform::GameObject::Find(name);
+        return object && object->activeInHierarchy();
+    }
+    /// The finish line is there and has not fired yet.
+    bool FinishArmed() {
+        platform::GameObject* line = platform::GameObject::Find("Finish Line");
+        return line && line->activeInHierarchy() && line->GetComponent<platform::BoxCollider>()->enabled();
+    }
+
     /// Puts a finger on (or lifts it from) the named on-screen control.
     void Hold(const std::string& control, bool held) {
-        auto& finger = fingers_[control];
-        if (finger.id == 0) finger.id = static_cast<int>(fingers_.size());
-        if (held == finger.down) return;
-        if (held) {
-            platform::GameObject* object = platform::GameObject::Find(control);
-            ASSERT_NE(object, nullptr) << control;
-            platform::InputScript::BeginTouch(finger.id, object->GetComponent<platform::UIRect>()->ScreenCenter());
-        } else {
-            platform::InputScript::EndTouch(finger.id);
-        }
-        finger.down = held;
+        platform::GameObject* object = platform::GameObject::Find(control);
+        ASSERT_NE(object, nullptr) << control;
+        controls_.Hold(*object, held);
     }
-    /// Turns the on-screen wheel with a finger kept on its rim, so the car steers by `amount`
-    /// (-1 full left, 1 full right). The finger moves round the rim a little each frame, as a
-    /// thumb does; the wheel counts the turn from where the finger went down.
+    /// Turns the on-screen wheel so the car steers by `amount` (-1 full left, 1 full right).
     void Steer(float amount) {
         platform::GameObject* object = platform::GameObject::Find("Steering Wheel");
         ASSERT_NE(object, nullptr);
-        auto* wheel = object->GetComponent<SteeringWheel>();
-        const platform::Vector2 centre = object->GetComponent<platform::UIRect>()->ScreenCenter();
-        const float radius = 0.35f * object->GetComponent<platform::UIRect>()->size.x;
-        // The published value is returnValue / maxAngle per degree of turn, clockwise positive.
-        const float wanted = amount * wheel->maxAngle / wheel->returnValue;
-        auto& finger = fingers_["Steering Wheel"];
-        if (finger.id == 0) finger.id = static_cast<int>(fingers_.size());
-        auto at = [&](float degrees) {
-            const float radians = degrees * 0.017453293f;
-            return platform::Vector2{centre.x + radius * std::sin(radians), centre.y + radius * std::cos(radians)};
-        };
-        if (!finger.down) {
-            wheelDegrees_ = 0.0f;
-            platform::InputScript::BeginTouch(finger.id, at(0.0f));
-            finger.down = true;
-            return;
-        }
-        wheelDegrees_ += std::clamp(wanted - wheelDegrees_, -15.0f, 15.0f);
-        platform::InputScript::MoveTouch(finger.id, at(wheelDegrees_));
+        controls_.Steer(*object->GetComponent<SteeringWheel>(), amount);
     }
-
-    void ReleaseAll() {
-        for (auto& [control, finger] : fingers_) {
-            if (finger.down) platform::InputScript::EndTouch(finger.id);
-            finger.down = false;
-        }
-    }
+    void ReleaseAll() { controls_.ReleaseAll(); }
 
     /// Taps a panel button once it is on screen; false when it never showed.
     bool Tap(const std::string& button, float withinSeconds = 10.0f) {
@@ -134,36 +116,27 @@ protected:
         return tapped;
     }
 
-    bool FinishArmed() {
-        platform::GameObject* line = platform::GameObject::Find("Finish Line");
-        return line && line->activeInHierarchy() && line->GetComponent<platform::BoxCollider>()->enabled();
-    }
-
-    bool Shown(const std::string& name) {
-        platform::GameObject* object = platform::GameObject::Find(name);
-        return object && object->activeInHierarchy();
-    }
-
-    /// Drives along the road, round the barriers, until the finish fires; the game time it took.
+    /// The autopilot drives along the road, round the hazards, until the finish fires; the game
+    /// time it took.
     double DriveToTheFinish() {
-        const std::vector<platform::Vector3> line = RoadLine();
+        EngageAutopilot();
         const double start = runner_.engine().clock().time;
-        while (FinishArmed() && runner_.engine().clock().time - start < 90.0) {
-            DriveTowards(AimPast(line, Car()->transform()->position().x, 12.0f), 18.0f);
-            EXPECT_FALSE(Shown("Game Over Panel")) << "hit a barrier at " << Car()->transform()->position().x;
-            if (Shown("Game Over Panel")) break;
-        }
-        ReleaseAll();
+        runner_.RunUntil([&] { return !FinishArmed() || Shown("Game Over Panel"); }, 90.0f);
+        EXPECT_FALSE(Shown("Game Over Panel")) << "hit a barrier at " << Car()->transform()->position().x;
         return runner_.engine().clock().time - start;
     }
 
-    /// The road's centre line as the player sees it: points along the road in world space.
-    std::vector<platform::Vector3> RoadLine() {
-        auto* road = platform::GameObject::Find("Road")->GetComponent<SplineFormer>();
-        return road->GetSplinePoints(600);
+    /// The level's own autopilot takes the wheel (or, with `engaged` false, lets go of it).
+    Autopilot& EngageAutopilot(bool engaged = true, bool avoidHazards = true) {
+        Autopilot* pilot = runner_.scene().FindObjectOfType<Autopilot>();
+        EXPECT_NE(pilot, nullptr) << "the level kit carries the autopilot";
+        pilot->engaged = engaged;
+        pilot->avoidHazards = avoidHazards;
+        return *pilot;
     }
 
-    /// One frame of driving towards `aim` (world x/z), at up to `cruise` m/s.
+    /// One frame of driving straight at `aim` (world x/z), at up to `cruise` m/s: what a careless
+    /// player does, where the autopilot would keep to the road.
     void DriveTowards(platform::Vector3 aim, float cruise) {
         platform::GameObject* car = Car();
         if (!car) return;
@@ -181,64 +154,39 @@ protected:
         runner_.Step();
     }
 
-    /// The point of the road line `lookAhead` metres further along x than `x`, moved aside from
-    /// any barrier coming up so the car passes on its open side.
-    platform::Vector3 AimPast(const std::vector<platform::Vector3>& line, float x, float lookAhead) {
-        platform::Vector3 aim = line.back();
-        for (const platform::Vector3& point : line) {
-            if (point.x >= x + lookAhead) {
-                aim = point;
-                break;
-            }
-        }
-        // The nearest hazard coming up decides the side; two in a row on alternate halves make
-        // the car weave.
-        float nearest = x + 40.0f;
+    /// The autopilot drives, keeping to the centre line, until the first barrier is near; then the
+    /// car goes straight into it. False when the game-over panel never opened.
+    bool DriveIntoTheFirstBarrier(float withinSeconds = 60.0f) {
+        platform::Vector3 first{1e9f, 0, 0};
         for (Game_over_script* hazard : runner_.scene().FindObjectsOfType<Game_over_script>()) {
-            const platform::Vector3 h = hazard->transform()->position();
-            if (h.x < x - 3.0f || h.x > nearest) continue;
-            nearest = h.x;
-            aim.z = RoadZ(line, h.x) + (h.z > RoadZ(line, h.x) ? -2.4f : 2.4f);
+            if (hazard->transform()->position().x < first.x) first = hazard->transform()->position();
         }
-        return aim;
+        Autopilot& pilot = EngageAutopilot(true, false);
+        const bool over = runner_.RunUntil(
+            [&] {
+                if (pilot.engaged && Car()->transform()->position().x > first.x - 30.0f) {
+                    pilot.engaged = false;
+                    runner_.Step();  // its fingers lift
+                }
+                if (!pilot.engaged) DriveTowards(first, 18.0f);
+                return Shown("Game Over Panel");
+            },
+            withinSeconds);
+        ReleaseAll();
+        return over;
     }
 
-    /// A speed the car can hold over the road `x` to `x + 45` m: slower into tight bends (about
-    /// 5 m/s² sideways at most), never above `top`.
-    static float CruiseFor(const std::vector<platform::Vector3>& line, float x, float top) {
-        float speed = top;
-        for (size_t i = 1; i + 1 < line.size(); ++i) {
-            if (line[i].x < x || line[i].x > x + 45.0f) continue;
-            const platform::Vector3 a = line[i - 1], b = line[i], c = line[i + 1];
-            // Radius of the circle through three neighbouring points, in the ground plane.
-            const float ab = std::hypot(b.x - a.x, b.z - a.z), bc = std::hypot(c.x - b.x, c.z - b.z), ca = std::hypot(a.x - c.x, a.z - c.z);
-            const float twiceArea = std::abs((b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x));
-            if (twiceArea < 1e-5f) continue;
-            const float radius = ab * bc * ca / (2.0f * twiceArea);
-            speed = std::min(speed, std::max(9.0f, std::sqrt(5.0f * radius)));
-        }
-        return speed;
+    /// The autopilot drives until `arrived` holds (checked every frame) or `withinSeconds` pass;
+    /// then it lets go, its fingers lifted. False when it never arrived.
+    template <typename Arrived>
+    bool DriveUntil(Arrived arrived, float withinSeconds) {
+        EngageAutopilot();
+        const bool there = runner_.RunUntil(arrived, withinSeconds);
+        EngageAutopilot(false);
+        runner_.Step();
+        return there;
     }
 
-    static float RoadZ(const std::vector<platform::Vector3>& line, float x) {
-        for (size_t i = 1; i < line.size(); ++i) {
-            if (line[i].x >= x) {
-                const float f = (x - line[i - 1].x) / std::max(line[i].x - line[i - 1].x, 1e-4f);
-                return line[i - 1].z + (line[i].z - line[i - 1].z) * f;
-            }
-        }
-        return line.back().z;
-    }
-
-    /// One frame of driving along the road line the way the scripted player drives a level:
-    /// round the hazards, slower into tight bends.
-    void DriveAlong(const std::vector<platform::Vector3>& line) {
-        const float x = Car()->transform()->position().x;
-        DriveTowards(AimPast(line, x, 12.0f), CruiseFor(line, x, 19.0f));
-    }
-
-    /// Starts drawing into an offscreen 1280x720 window from the next frame on (driving to a spot
-    /// headless first is much quicker). False, with `error` set, where no GL ES 3 context exists.
     /// Draws two frames and saves the second next to the test program as `name`.png; an empty
     /// shot, with `skipped_` saying why, where no GL context opens.
     ScreenShot Take(const std::string& name) {
@@ -260,6 +208,8 @@ protected:
         return shot;
     }
 
+    /// Starts drawing into an offscreen 1280x720 window from the next frame on (driving to a spot
+    /// headless first is much quicker). False, with `error` set, where no GL ES 3 context exists.
     bool StartDrawing(std::string& error) {
         window_ = platform::Window::OpenOffscreen(1280, 720, error);
         if (!window_) return false;
@@ -267,14 +217,9 @@ protected:
         return runner_.engine().GetOrAddSystem<platform::RenderSystem>().AttachGraphics(error);
     }
 
-    struct Finger {
-        int id = 0;
-        bool down = false;
-    };
     std::string skipped_;
-    float wheelDegrees_ = 0.0f;
     std::unique_ptr<platform::Window> window_;  // declared first: the GL context outlives the renderer
     platform::PreferenceStore* store_ = nullptr;
     platform::HeadlessRunner runner_;
-    std::map<std::string, Finger> fingers_;
+    OnScreenControls controls_;
 };

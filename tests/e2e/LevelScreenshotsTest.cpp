@@ -13,23 +13,11 @@ namespace {
 /// up to the first hazard, and to the first gap.
 class LevelScreenshots : public LevelPlayer, public ::testing::WithParamInterface<int> {
 protected:
-    /// Drives headless until the car is `before` metres short of x, then draws two frames.
+    /// The autopilot drives headless until the car is `before` metres short of x; then two frames
+    /// are drawn and saved.
     ScreenShot DriveAndTake(float x, float before, const std::string& name) {
-        const std::vector<Vector3> line = RoadLine();
-        EXPECT_TRUE(runner_.RunUntil(
-            [&] {
-                DriveAlong(line);
-                return Car()->transform()->position().x > x - before;
-            },
-            200.0f));
-        std::string error;
-        if (!window_ && !StartDrawing(error)) {
-            skipped_ = error;
-            return {};
-        }
-        DriveAlong(line);
-        DriveAlong(line);
-        return SaveShot(name);
+        EXPECT_TRUE(DriveUntil([&] { return Car()->transform()->position().x > x - before; }, 200.0f));
+        return Take(name);
     }
 
     /// The x of the nearest object past `from` whose name starts with `prefix`, or -1.
@@ -42,11 +30,10 @@ protected:
         return best;
     }
 
+    /// A drawn level, whatever its theme (the theme's sky and ground are the world look's test).
     static void ExpectAWorld(const ScreenShot& shot, const std::string& what) {
         EXPECT_GT(shot.Colours(), 60u) << what << ": not a flat picture";
-        EXPECT_GT(shot.Share(0, 0, 1280, 120, Sky), 0.3) << what << ": sky above";
-        EXPECT_GT(shot.Share(300, 380, 980, 600, Asphalt), 0.2) << what << ": the road ahead of and under the car";
-        EXPECT_GT(shot.Share(0, 200, 1280, 720, Grass), 0.05) << what << ": ground beside the road";
+        EXPECT_GT(shot.Share(300, 420, 940, 470, Grey), 0.25) << what << ": the road on both sides of the car (it may be passing a hazard on either)";
         EXPECT_GT(shot.Share(1045, 25, 1095, 75, Gold), 0.4) << what << ": the coin counter";
     }
 
@@ -56,7 +43,6 @@ protected:
         return name;
     }
 
-    std::string skipped_;
 };
 
 TEST_P(LevelScreenshots, ComingUpToItsFirstHazard) {

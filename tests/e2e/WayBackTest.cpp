@@ -28,8 +28,9 @@ protected:
 // menu when the scene has one.
 TEST_F(WayBack, EscLeadsHomeFromEverySceneAfterTheLevels) {
     int checked = 0;
+    const int levels = SceneNumbering::LevelCount(runner.scenes().buildList());
     for (const BuildEntry& entry : runner.scenes().buildList().entries()) {
-        if (entry.index <= SceneNumbering::LastLevel) continue;
+        if (entry.index <= levels) continue;
         ASSERT_TRUE(runner.scenes().LoadSceneImmediately(entry.index)) << entry.file;
         runner.Step(5);
         PressEscape(runner);

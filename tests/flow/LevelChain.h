@@ -16,9 +16,11 @@
 /// A content folder with a build list of 21 empty scenes (0 home, 1..20 levels).
 class LevelChain : public ::testing::Test {
 protected:
+    static constexpr int kLevels = 20;
+
     void SetUp() override {
         nlohmann::json build{{"scenes", nlohmann::json::array()}};
-        for (int i = 0; i <= SceneNumbering::LastLevel; ++i) {
+        for (int i = 0; i <= kLevels; ++i) {
             const std::string file = "scenes/s" + std::to_string(i) + ".json";
             content_.Write(file, R"({"objects": [{"name": "Marker"}]})");
             build["scenes"].push_back({{"name", i == 0 ? "Home" : "Level " + std::to_string(i)}, {"file", file}});

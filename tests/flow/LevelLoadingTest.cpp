@@ -6,6 +6,7 @@
 
 #include "game/flow/Load_Levels.h"
 #include "game/keys/SceneNumbering.h"
+#include "platform/loading/BuildList.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "platform/app/HeadlessRunner.h"
 #include "tests/flow/LevelChain.h"
@@ -117,12 +118,41 @@ TEST_F(LevelChain, PressingTwiceStartsTwoLoadersAndEndsInTheNextScene) {
 }
 
 TEST(SceneNumbering, NextWrapsAfterTheLastLevel) {
-    EXPECT_EQ(SceneNumbering::Next(0), 1);
-    EXPECT_EQ(SceneNumbering::Next(1), 2);
-    EXPECT_EQ(SceneNumbering::Next(19), 20);
-    EXPECT_EQ(SceneNumbering::Next(20), 1);
-    EXPECT_EQ(TargetBuildIndex(LoadTarget::Home, 12), 0);
-    EXPECT_EQ(TargetBuildIndex(LoadTarget::Restart, 12), 12);
+    EXPECT_EQ(SceneNumbering::Next(0, 20), 1);
+    EXPECT_EQ(SceneNumbering::Next(1, 20), 2);
+    EXPECT_EQ(SceneNumbering::Next(19, 20), 20);
+    EXPECT_EQ(SceneNumbering::Next(20, 20), 1);
+    EXPECT_EQ(SceneNumbering::Next(20, 21), 21);
+    EXPECT_EQ(TargetBuildIndex(LoadTarget::Next, 21, 21), 1);
+    EXPECT_EQ(TargetBuildIndex(LoadTarget::Home, 12, 20), 0);
+    EXPECT_EQ(TargetBuildIndex(LoadTarget::Restart, 12, 20), 12);
 }
+
+struct LevelCountCase {
+    const char* name;
+    std::vector<std::string> scenes;  // build-list names from index 0
+    int levels;
+};
+
+class SceneNumberingLevelCount : public ::testing::TestWithParam<LevelCountCase> {};
+
+TEST_P(SceneNumberingLevelCount, CountsTheLevelEntriesAfterHome) {
+    std::vector<BuildEntry> entries;
+    for (const std::string& name : GetParam().scenes) entries.push_back({-1, name, "scenes/x.json"});
+    EXPECT_EQ(SceneNumbering::LevelCount(BuildList(entries)), GetParam().levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SceneNumberingLevelCount,
+    ::testing::Values(LevelCountCase{"LevelsThenDemos", {"Home", "Level 1", "Level 2", "Level 3", "Kart Race", "Garage"}, 3},
+                      LevelCountCase{"ATwentyFirstLevel", [] {
+                                         std::vector<std::string> names{"Home"};
+                                         for (int i = 1; i <= 21; ++i) names.push_back("Level " + std::to_string(i));
+                                         names.push_back("Garage");
+                                         return names;
+                                     }(), 21},
+                      LevelCountCase{"AGapEndsTheLevels", {"Home", "Level 1", "Level 3"}, 1},
+                      LevelCountCase{"NoLevels", {"Home", "Garage"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -65,6 +65,9 @@ protected:
     int mapIndex_ = 0;
 };
 
+/// The build list's levels, one tile each on the map.
+constexpr int kShippedLevels = 20;
+
 struct StoredProgress {
     const char* name;
     int lastStarted;     // "Current_Level_number"
@@ -77,7 +80,7 @@ class LocksFromProgress : public LevelMap, public ::testing::WithParamInterface<
 TEST_P(LocksFromProgress, ShowALockOnEveryTileBeyondTheFurthestOpenLevel) {
     const StoredProgress& c = GetParam();
     Open(c.lastStarted, c.highestStarted);
-    for (int level = 1; level <= SceneNumbering::LastLevel; ++level) {
+    for (int level = 1; level <= kShippedLevels; ++level) {
         GameObject* lock = Lock(level);
         ASSERT_NE(lock, nullptr) << level;
         EXPECT_EQ(lock->activeSelf(), level > c.openUpTo) << "level " << level;
@@ -93,12 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelMap, StartingLevelsRecordsTheHighestSoReplayingLevelTwoLocksNothing) {
-    for (int level : {1, 2, 3, 10, 2}) Progress::RecordLevelStarted(level);
+    for (int level : {1, 2, 3, 10, 2}) Progress::RecordLevelStarted(level, kShippedLevels);
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::CurrentLevelNumber), 2) << "the key of the level started last";
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::HighestLevelStarted), 10);
-    Progress::RecordLevelStarted(24);
+    Progress::RecordLevelStarted(24, kShippedLevels);
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::HighestLevelStarted), 10) << "the test track is no level";
-    Progress::RecordLevelStarted(2);
+    Progress::RecordLevelStarted(2, kShippedLevels);
     Open(0, 0);
     EXPECT_FALSE(Lock(11)->activeSelf());
     EXPECT_TRUE(Lock(12)->activeSelf());

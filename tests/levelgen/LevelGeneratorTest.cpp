@@ -118,24 +118,20 @@ TEST_P(LevelPlans, AreDrivableAndHarderThanTheLevelBefore) {
     }
 }
 
-TEST_P(LevelPlans, SceneHasItsMarkerRoadAndNothingOnTheRoadThatIsNotMeantToBe) {
+TEST_P(LevelPlans, SceneHasItsMarkerRoadAndTheWorldOfItsTheme) {
     const int n = GetParam();
     const LevelPlan plan = PlanLevel(n);
     const nlohmann::json scene = LevelScene(plan);
     bool marker = false, road = false;
+    std::string world;
     for (const nlohmann::json& object : scene["objects"]) {
         if (object.value("name", "") == "Level Marker") marker = object["components"][0]["type"] == "level_" + std::to_string(n);
         if (object.value("name", "") == "Road") road = object["components"][0]["fields"]["Nodes"].size() >= 40;
-        if (object.value("name", "") != "Scenery") continue;
-        for (const nlohmann::json& tree : object["children"]) {
-            const float x = tree["position"][0], z = tree["position"][2];
-            for (float at = x - 40.0f; at <= x + 40.0f; at += 1.0f) {
-                if (at < plan.course.StartX() || at > plan.course.EndX()) continue;
-                const Vector3 c = plan.course.CentreAt(at);
-                ASSERT_GT(std::hypot(c.x - x, c.z - z), 8.0f) << "tree on the road at " << x << ", " << z;
-            }
-        }
+        if (object.value("name", "") == "World") world = object.value("template", "");
     }
+    const char* expected = n <= 5 ? "meadow" : n <= 10 ? "desert" : n <= 15 ? "snow" : "city_night";
+    EXPECT_EQ(world, std::string("templates/level_kit/world_") + expected + ".json");
+    EXPECT_FALSE(ReadContent(world).empty()) << world;
     EXPECT_EQ(marker, n <= 12);
     EXPECT_TRUE(road);
 }

@@ -186,7 +186,6 @@ LevelPlan PlanLevel(int number) {
     result.hazards = plan.hazards();
     result.coins = plan.coins();
     result.scenerySeed = 1000u + static_cast<unsigned>(number);
-    result.sceneryDensity = Lerp(4.5f, 3.5f, level.d);
     result.curvature.scale = Lerp(1.0f, 1.6f, level.d);
     return result;
 }

@@ -51,9 +51,8 @@ struct LevelPlan {
     float finishX = 0.0f;
     std::vector<HazardPlan> hazards;
     std::vector<CoinRow> coins;
+    /// Seeds the roadside scenery the level's world spreads along its road.
     unsigned scenerySeed = 0;
-    /// Trees per 100 m of road on each side.
-    float sceneryDensity = 6.0f;
     CurvaturePlan curvature;
 };
 

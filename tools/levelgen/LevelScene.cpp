@@ -31,8 +31,8 @@ json Shape(const std::string& name, Vector3 position, Vector3 scale, const std::
 const json kRed = Colour(0.9f, 0.1f, 0.08f);
 const json kYellow = Colour(1.0f, 0.82f, 0.05f);
 const json kSteel = Colour(0.25f, 0.25f, 0.27f);
-const json kRoadColour = Colour(0.24f, 0.25f, 0.28f);
-const json kEmbankmentColour = Colour(0.33f, 0.52f, 0.25f);
+/// The road's paint comes from the generated road texture: asphalt, lines, kerbs.
+const json kRoadMaterial = {{"color", Colour(1, 1, 1)}, {"texture", "generated:road"}};
 const json kWaterColour = Colour(0.16f, 0.42f, 0.66f);
 
 /// Red and yellow stripes of equal width over a box `size` big, laid along its `axis` (0 x, 2 z).
@@ -143,7 +143,7 @@ float ShareAt(const Nodes& nodes, float x) {
     return nodes.shares[best];
 }
 
-json RoadObjects(const Course& course, bool embankments) {
+json RoadObjects(const Course& course, bool embankments, const json& embankmentColour) {
     const Nodes nodes = NodesOf(course);
     json nodeIds = json::array(), children = json::array(), groups = json::array(), pieces = json::array();
     for (size_t i = 0; i < nodes.positions.size(); ++i) {
@@ -167,7 +167,7 @@ json RoadObjects(const Course& course, bool embankments) {
                           {"name", "Road Piece " + std::to_string(piece)},
                           {"tag", "street"},
                           {"components", json::array({Component("MeshFilter"),
-                                                      Component("MeshRenderer", {{"materials", json::array({{{"color", kRoadColour}}})}}),
+                                                      Component("MeshRenderer", {{"materials", json::array({kRoadMaterial})}}),
                                                       Component("MeshCollider")})}});
         groups.push_back({{"SegmentMesh", narrow ? paths::kNarrowRoadPiece : paths::kRoadPiece},
                           {"MeshFilter", roadId},
@@ -181,7 +181,7 @@ json RoadObjects(const Course& course, bool embankments) {
         pieces.push_back({{"id", bankId},
                           {"name", "Embankment " + std::to_string(piece)},
                           {"components", json::array({Component("MeshFilter"),
-                                                      Component("MeshRenderer", {{"materials", json::array({{{"color", kEmbankmentColour}}})}})})}});
+                                                      Component("MeshRenderer", {{"materials", json::array({{{"color", embankmentColour}}})}})})}});
         groups.push_back({{"SegmentMesh", narrow ? paths::kNarrowEmbankmentPiece : paths::kEmbankmentPiece},
                           {"MeshFilter", bankId},
                           {"Weld", true},
@@ -205,66 +205,35 @@ bool HasHills(const Course& course) {
     return std::any_of(course.Stretches().begin(), course.Stretches().end(), [](const Stretch& s) { return s.height > 0.0f; });
 }
 
-bool NearGap(const Course& course, float x, float margin) {
-    for (const SurfaceRun& run : course.Runs()) {
-        if (run.surface == Surface::Gap && x > run.from - margin && x < run.to + margin) return true;
+/// The embankments' earth, a shade darker than the ground the theme's world paints.
+json EmbankmentColour(Theme theme) {
+    switch (theme) {
+        case Theme::Desert: return Colour(0.74f, 0.6f, 0.4f);
+        case Theme::Snow: return Colour(0.8f, 0.83f, 0.88f);
+        case Theme::CityNight: return Colour(0.25f, 0.25f, 0.29f);
+        case Theme::Meadow: break;
     }
-    return false;
+    return Colour(0.33f, 0.52f, 0.25f);
 }
 
-/// Distance in the ground plane from (x, z) to the road's centre line.
-float DistanceToRoad(const Course& course, float x, float z) {
-    float best = 1e9f;
-    for (float at = std::max(course.StartX(), x - 80.0f); at <= std::min(course.EndX(), x + 80.0f); at += 1.0f) {
-        const Vector3 c = course.CentreAt(at);
-        best = std::min(best, std::hypot(c.x - x, c.z - z));
-    }
-    return best;
+/// The theme's world (sun, ground colour, sky and fog, roadside scenery spread along the road
+/// when the level starts, the ground moved under the road), with the level's own scenery seed.
+json World(const LevelPlan& plan) {
+    return {{"template", std::string("templates/level_kit/world_") + ThemeName(plan.theme) + ".json"},
+            {"id", "world"},
+            {"name", "World"},
+            {"overrides", json::array({{{"path", "Scenery"}, {"type", "RoadsideScenery"}, {"fields", {{"Seed", plan.scenerySeed}}}}})}};
 }
 
-json Tree(Dice& dice, Vector3 at) {
-    const float trunk = dice.Between(2.0f, 3.2f), crown = dice.Between(2.4f, 3.4f);
-    const float green = dice.Between(0.42f, 0.56f);
-    return {{"name", "Tree"},
-            {"position", Vec(at)},
-            {"children", json::array({Shape("Trunk", {0, 0.5f * trunk, 0}, {0.35f, trunk, 0.35f}, "builtin:cube", Colour(0.42f, 0.28f, 0.16f)),
-                                      Shape("Crown", {0, trunk + 0.35f * crown, 0}, {crown, crown * 1.1f, crown}, "builtin:sphere",
-                                            Colour(0.18f, green, 0.19f))})}};
-}
-
-json Scenery(const LevelPlan& plan) {
-    Dice dice(plan.scenerySeed);
-    const Course& course = plan.course;
-    json trees = json::array();
-    const float step = 100.0f / plan.sceneryDensity;
-    for (float x = course.StartX(); x < course.EndX() + 30.0f; x += step) {
-        for (int side : {-1, 1}) {
-            const float at = x + dice.Between(-0.4f, 0.4f) * step;
-            const float lateral = static_cast<float>(side) * (9.0f + 32.0f * dice.Unit() * dice.Unit());
-            const Vector3 centre = course.CentreAt(std::clamp(at, course.StartX(), course.EndX()));
-            const Vector3 spot(at, 0.0f, centre.z + lateral);
-            if (NearGap(course, at, 12.0f) || DistanceToRoad(course, spot.x, spot.z) < 8.5f) continue;
-            trees.push_back(Tree(dice, spot));
-        }
-    }
-    return {{"name", "Scenery"}, {"children", trees}};
-}
-
-/// Kit overrides for the world a level's theme asks for. Only the meadow world exists in the
-/// kit so far, so every theme draws it; a theme's own world goes in here. The curve controller
-/// starts from a random bend and eases (at SpeedToChange per second) to a sideways bend of EndX
-/// and a vertical one of EndY that turns about every few seconds: the sideways bend grows with
-/// the level, the vertical one stays small so that bending up never hides the sky.
-json WorldOverrides(const LevelPlan& plan, float groundSize) {
-    const Course& course = plan.course;
-    const float middle = 0.5f * (course.StartX() + course.EndX());
+/// The kit's curve controller starts from a random bend and eases (at SpeedToChange per second)
+/// to a sideways bend of EndX and a vertical one of EndY that turns about every few seconds: the
+/// sideways bend grows with the level, the vertical one stays small so that bending up never
+/// hides the sky.
+json CurveOverride(const LevelPlan& plan) {
     const float c = plan.curvature.scale;
-    return json::array({{{"path", "Ground"},
-                         {"position", Vec({middle, -0.12f, 0.0f})},
-                         {"scale", Vec({groundSize / 10.0f, 1.0f, groundSize / 10.0f})}},
-                        {{"path", "Curve Controller"},
-                         {"type", "CurveController"},
-                         {"fields", {{"EndX", Round(0.0006f * c, 1e6)}, {"EndY", Round(-0.00003f * c, 1e6)}, {"SpeedToChange", 0.35}}}}});
+    return {{"path", "Curve Controller"},
+            {"type", "CurveController"},
+            {"fields", {{"EndX", Round(0.0006f * c, 1e6)}, {"EndY", Round(-0.00003f * c, 1e6)}, {"SpeedToChange", 0.35}}}};
 }
 
 const char* const kMarkers[] = {"level_1", "level_2", "level_3", "level_4",  "level_5",  "level_6",
@@ -274,19 +243,21 @@ const char* const kMarkers[] = {"level_1", "level_2", "level_3", "level_4",  "le
 
 json LevelScene(const LevelPlan& plan) {
     const Course& course = plan.course;
+    // The water under a gap runs out past where the fog hides the ground.
     const float groundSize = course.Length() + 1600.0f;
     json kitOverrides = json::array({{{"path", "Finish Line"}, {"position", Vec(course.CentreAt(plan.finishX))}},
                                      {{"path", "Driving Rig/Main Camera"}, {"type", "VehicleCamera"}, {"fields", {{"StartPoint", "start"}}}}});
-    for (json& o : WorldOverrides(plan, groundSize)) kitOverrides.push_back(std::move(o));
+    kitOverrides.push_back(CurveOverride(plan));
 
     json objects = json::array();
     objects.push_back({{"template", "templates/level_kit/level_kit.json"}, {"id", "kit"}, {"name", "Level Kit"}, {"overrides", kitOverrides}});
+    objects.push_back(World(plan));
     if (plan.number >= 1 && plan.number <= 12) {
         objects.push_back({{"name", "Level Marker"}, {"components", json::array({{{"type", kMarkers[plan.number - 1]}}})}});
     }
     objects.push_back({{"id", "start"}, {"name", "Start Point"}, {"position", Vec(course.CentreAt(plan.startX) + Vector3(0, 0.8f, 0))},
                        {"euler", json::array({0, Round(90.0f + std::atan2(-course.SideSlopeAt(plan.startX), 1.0f) * kDegreesPerRadian), 0})}});
-    for (json& o : RoadObjects(course, HasHills(course))) objects.push_back(std::move(o));
+    for (json& o : RoadObjects(course, HasHills(course), EmbankmentColour(plan.theme))) objects.push_back(std::move(o));
     int index = 0;
     for (const HazardPlan& hazard : plan.hazards) objects.push_back(HazardObject(hazard, ++index, course));
     index = 0;
@@ -304,7 +275,6 @@ json LevelScene(const LevelPlan& plan) {
         objects.push_back(Shape("River " + std::to_string(++index), {centre.x, -0.09f, 0.0f},
                                 {run.to - run.from + 10.0f, 0.05f, groundSize}, "builtin:cube", kWaterColour));
     }
-    objects.push_back(Scenery(plan));
     return {{"name", "Level " + std::to_string(plan.number)}, {"objects", objects}};
 }
 

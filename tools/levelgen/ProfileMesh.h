@@ -17,6 +17,10 @@ struct ProfilePoint {
 struct ProfileEdge {
     ProfilePoint from;
     ProfilePoint to;
+    /// The band of the road texture's u (across) this face is painted with: the asphalt with its
+    /// lines, the kerb's side, its top, the concrete.
+    float uFrom = 0.0f;
+    float uTo = 1.0f;
 };
 
 /// A one-metre piece for lofting along a spline (its length along z, from -0.5 to 0.5): one flat
@@ -24,7 +28,7 @@ struct ProfileEdge {
 nlohmann::json ProfileMesh(const std::vector<ProfileEdge>& section);
 
 /// The road's cross-section: asphalt 2·halfWidth wide at y = 0, kerbs 0.5 wide and 0.15 high on
-/// both sides, and the slab's sides and bottom down to y = -0.3.
+/// both sides, and the slab's sides and bottom down to y = -0.3; each face in its texture band.
 std::vector<ProfileEdge> RoadSection(float halfWidth);
 
 /// The two slopes of an embankment under a road of that half width (kerbs included), falling

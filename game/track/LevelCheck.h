@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/loading/SceneLoadCheck.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
+
+namespace platform {
+template <class T>
+class TypeBinder;
+class GameObject;
+}  // namespace platform
+
+class VehicleCamera;
+
+/// Part of the level kit: vets a level as it loads, before it replaces the scene the player is
+/// in. A road spline with too few nodes, no start point, a finish line that was never placed on
+/// the road, or a coin that cannot be taken from the road refuses the level with one line naming
+/// its file and the fault.
+class LevelCheck : public platform::Behaviour, public platform::ISceneLoadCheck {
+    CURVED_COMPONENT(LevelCheck, platform::Behaviour)
+    static void Bind(platform::TypeBinder<LevelCheck>& b);
+
+    /// The rig's camera, which places the car at its StartPoint.
+    platform::Ref<VehicleCamera> camera;
+    platform::Ref<platform::GameObject> finish;
+    int minimumRoadNodes = 2;
+    /// A finish nearer the start than this, along the road, was left where the kit put it.
+    float minimumRaceLength = 50.0f;
+    /// A coin hangs at most this high above the road surface to be taken by a car.
+    float coinReach = 3.0f;
+
+    std::string CheckLoadedScene(const platform::Scene& scene, const std::string& file) override;
+
+private:
+    std::string Problem(const platform::Scene& scene);
+};

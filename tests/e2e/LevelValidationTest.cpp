@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "game/flow/level_selection.h"
+#include "platform/app/HeadlessRunner.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UIScript.h"
+#include "tests/support/TempFolder.h"
+
+using namespace platform;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kLevelFile = "scenes/level_01.json";
+
+json* ObjectWithId(json& level, const std::string& id) {
+    for (json& object : level["objects"]) {
+        if (object.value("id", "") == id) return &object;
+    }
+    return nullptr;
+}
+
+json* ObjectNamed(json& level, const std::string& name) {
+    for (json& object : level["objects"]) {
+        if (object.value("name", "") == name) return &object;
+    }
+    return nullptr;
+}
+
+/// Drops the kit override whose path is `path`.
+void DropKitOverride(json& level, const std::string& path) {
+    json& overrides = (*ObjectWithId(level, "kit"))["overrides"];
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+        if (it->value("path", "") == path) {
+            overrides.erase(it);
+            return;
+        }
+    }
+    FAIL() << "level 1 has no kit override for " << path;
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(json&)> apply;
+    /// What the refusal says after the file's name; empty: the level is intact and loads.
+    const char* message;
+};
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+/// The shipped content copied to a throw-away folder, level 1 damaged there, and the game started
+/// on its level map.
+class LevelValidation : public ::testing::TestWithParam<Damage> {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(CURVED_CONTENT_DIR, content_.path(), std::filesystem::copy_options::recursive);
+        json level = json::parse(std::ifstream(content_ / kLevelFile));
+        GetParam().apply(level);
+        std::ofstream(content_ / kLevelFile) << level.dump(1);
+
+        PlayerPrefs::Use(PreferenceStore::OpenInMemory());
+        runner_.scenes().SetContentRoot(content_.path());
+        ASSERT_TRUE(runner_.scenes().LoadBuildList());
+        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately("Level Map"));
+        runner_.Step(2);
+    }
+    void TearDown() override { PlayerPrefs::Use(nullptr); }
+
+    bool LoadingScreenShown() {
+        const level_selection* menu = runner_.scene().FindObjectOfType<level_selection>();
+        return menu && menu->loadingScreen && menu->loadingScreen->activeInHierarchy();
+    }
+
+    TempFolder content_;
+    HeadlessRunner runner_;
+};
+
+// The level map's Level 1 tile loads the level; a damaged file is refused with one line naming it
+// and the fault, and the player is back on a usable level map.
+TEST_P(LevelValidation, ADamagedLevelIsRefusedWithOneClearLineAndTheMapStays) {
+    const Damage& damage = GetParam();
+    LogCapture log;
+    ASSERT_TRUE(UIScript::Click("Level 1 Tile"));
+    runner_.RunFor(2.0f);
+    if (std::string(damage.message).empty()) {
+        EXPECT_EQ(runner_.scene().buildIndex(), 1) << "the intact copy of level 1 loads";
+        EXPECT_EQ(log.Count("Scene refused"), 0);
+        return;
+    }
+    const std::string expected = std::string("Scene refused: ") + kLevelFile + ": " + damage.message;
+    EXPECT_EQ(log.Count(expected), 1) << "wanted a line containing: " << expected;
+    int errors = 0;
+    for (const LogLine& line : log.lines) errors += line.kind == LogKind::Error ? 1 : 0;
+    EXPECT_EQ(errors, 1) << "one line, nothing else";
+    EXPECT_EQ(runner_.scene().name(), "Level Map") << "the game stays on the level map";
+    EXPECT_FALSE(LoadingScreenShown()) << "the loading screen gives the map back";
+
+    // Still a working screen: the button tries again and is refused again.
+    ASSERT_TRUE(UIScript::Click("Level 1 Tile"));
+    runner_.RunFor(2.0f);
+    EXPECT_EQ(log.Count(expected), 2);
+    EXPECT_EQ(runner_.scene().name(), "Level Map");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LevelValidation,
+    ::testing::Values(
+        Damage{"Intact", [](json&) {}, ""},
+        Damage{"MissingFinish", [](json& level) { DropKitOverride(level, "Finish Line"); },
+               "the finish line at (0.0, 0.0, 0.0) is 0.0 m along the road from the start (at least 50.0 m): is it placed?"},
+        Damage{"HiddenFinish",
+               [](json& level) {
+                   (*ObjectWithId(level, "kit"))["overrides"].push_back({{"path", "Finish Line"}, {"active", false}});
+               },
+               "the level has no finish line"},
+        Damage{"MissingStart", [](json& level) { DropKitOverride(level, "Driving Rig/Main Camera"); },
+               "the level has no start point (the driving rig's camera names no StartPoint)"},
+        Damage{"OneNodeSpline",
+               [](json& level) {
+                   for (json& component : (*ObjectWithId(level, "road"))["components"]) {
+                       if (component["type"] == "SplineFormer") component["fields"]["Nodes"] = json::array({"node0"});
+                   }
+               },
+               "the road spline has 1 node; a road needs at least 2"},
+        Damage{"CoinUnderTheRoad", [](json& level) { (*ObjectNamed(level, "Coin 3"))["position"][1] = -1.5; },
+               "coin 'Coin 3' at (60.0, -1.5, 4.3) lies 1.5 m under the road"},
+        Damage{"CoinBesideTheRoad", [](json& level) { (*ObjectNamed(level, "Coin 3"))["position"][2] = 16.35; },
+               "coin 'Coin 3' at (60.0, 1.0, 16.4) lies"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
