@@ -12,6 +12,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/display/Screen.h"
+#include "platform/render/SkyLook.h"
 #include "platform/render/ViewFrustum.h"
 #include "platform/scene/Scene.h"
 #include "platform/engine/Engine.h"
@@ -99,7 +100,10 @@ void RenderSystem::RunCamera(Camera& camera, CameraPass& pass) {
     ForEachRunningOn(object, cameraBehaviours_, "OnPreCull", [](Behaviour& behaviour) { behaviour.OnPreCull(); });
 
     pass.cullFieldOfView = camera.fieldOfView;
-    const ViewFrustum frustum(camera);
+    // Past the fog's end the lit pass paints everything in the fog colour, so nothing there is
+    // drawn (the test is by depth, never more than the distance the fog goes by).
+    const SkyLook* sky = SkyLook::Active();
+    const ViewFrustum frustum(camera, sky ? sky->fogEnd : camera.farClipPlane);
     Engine::Current().activeScene().ForEachObjectOfType<Renderer>([&](Renderer* renderer) {
         if (renderer->isVisible() && frustum.Intersects(renderer->worldBounds())) pass.visible.push_back(renderer);
     });

@@ -1,5 +1,6 @@
 #include "platform/render/ViewFrustum.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/math/Mathf.h"
@@ -7,8 +8,10 @@
 
 namespace platform {
 
-ViewFrustum::ViewFrustum(const Camera& camera)
-    : worldToView_(camera.worldToCameraMatrix()), nearPlane_(camera.nearClipPlane), farPlane_(camera.farClipPlane) {
+ViewFrustum::ViewFrustum(const Camera& camera, float farthest)
+    : worldToView_(camera.worldToCameraMatrix()),
+      nearPlane_(camera.nearClipPlane),
+      farPlane_(std::min(camera.farClipPlane, farthest)) {
     const float halfV = Mathf::Clamp(camera.fieldOfView, 0.0f, 179.999f) * 0.5f * Mathf::Deg2Rad;
     const float halfH = std::atan(std::tan(halfV) * camera.aspect());
     cosHalfV_ = std::cos(halfV);

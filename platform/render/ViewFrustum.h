@@ -11,8 +11,9 @@ class Camera;
 /// spheres: a little generous at the corners, never dropping anything visible.
 class ViewFrustum {
 public:
-    /// Snapshot of the camera's placement, field of view and clip planes as they are now.
-    explicit ViewFrustum(const Camera& camera);
+    /// Snapshot of the camera's placement, field of view and clip planes as they are now; nothing
+    /// further ahead than `farthest` (when nearer than the far clip plane) is inside.
+    explicit ViewFrustum(const Camera& camera, float farthest = 1e30f);
 
     bool Intersects(const Bounds& worldBox) const;
 

@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitive.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SkyLook.h"
 #include "platform/scene/TypeBinder.h"
 #include "tests/support/TestTypes.h"
 
@@ -125,6 +126,26 @@ TEST_F(CameraPass, CullingDropsDisabledInactiveAndOutOfRangeRenderers) {
     EXPECT_FALSE(Sees(pass, beyond));
     EXPECT_FALSE(Sees(pass, switchedOff));
     EXPECT_FALSE(Sees(pass, inactive));
+}
+
+TEST_F(CameraPass, NothingWhollyPastTheFogsEndIsDrawnAndWithoutASkyTheFarPlaneHolds) {
+    Camera* camera = MakeCamera("Main", 0.0f);
+    camera->GetComponent<WideCull>()->SetEnabled(false);
+    camera->farClipPlane = 1000.0f;
+    GameObject* inTheFog = Sphere({0, 0, 300.4f});  // its near side just short of the fog's end
+    GameObject* pastTheFog = Sphere({0, 0, 301});
+    GameObject* sideways = Sphere({150, 0, 270});   // 306 m away, but only 270 m ahead: kept
+    runner.Step();
+    EXPECT_TRUE(Sees(render->lastFrame().at(0), pastTheFog)) << "no sky, no fog: the far plane decides";
+
+    SkyLook* sky = GameObject::Create("Sky")->AddComponent<SkyLook>();
+    sky->fogStart = 100.0f;
+    sky->fogEnd = 300.0f;
+    runner.Step();
+    const RenderSystem::CameraPass& pass = render->lastFrame().at(0);
+    EXPECT_TRUE(Sees(pass, inTheFog));
+    EXPECT_FALSE(Sees(pass, pastTheFog));
+    EXPECT_TRUE(Sees(pass, sideways));
 }
 
 TEST_F(CameraPass, DisabledCamerasAndTheirBehavioursAreSkipped) {
