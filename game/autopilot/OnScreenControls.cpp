@@ -1,6 +1,7 @@
 #include "game/autopilot/OnScreenControls.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "game/race/SteeringWheel.h"
@@ -57,7 +58,10 @@ void OnScreenControls::Steer(const SteeringWheel& wheel, float amount) {
     const UIRect* rect = object.GetComponent<UIRect>();
     if (!rect) return;
     const Vector2 centre = rect->ScreenCenter();
-    const float radius = 0.35f * rect->size.x;
+    // Its width on the screen, where the interface is scaled to the window (its size in the
+    // layout is not), whichever way the wheel is turned.
+    const std::array<Vector2, 4> corners = rect->ScreenCorners();
+    const float radius = 0.35f * (corners[1] - corners[0]).magnitude();
     // The wheel publishes returnValue / maxAngle of steering per degree of turn, clockwise positive.
     const float wanted = std::clamp(amount, -1.0f, 1.0f) * wheel.maxAngle / wheel.returnValue;
     auto onRim = [&](float degrees) {
