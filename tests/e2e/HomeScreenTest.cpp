@@ -3,9 +3,13 @@
 #include <string>
 
 #include "game/keys/ProgressKeys.h"
+#include "game/models/VehicleModel.h"
+#include "game/world/RoadsideScenery.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/SkyLook.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIScript.h"
 #include "tests/support/EscapeKey.h"
@@ -47,6 +51,19 @@ TEST_F(HomeScreen, ShowsTheCoinBalance) {
     PlayerPrefs::SetInt(ProgressKeys::TotalCoin, 1450);
     runner_.Step();
     EXPECT_EQ(runner_.scene().Find("Coins")->GetComponent<Text>()->text, "1450");
+}
+
+// Behind the menu, the game's own world: the meadow's sky and scenery along a painted road, and
+// a car of the garage parked on it.
+TEST_F(HomeScreen, StandsInTheMeadowWorldWithACarOnItsRoad) {
+    ASSERT_NE(SkyLook::Active(), nullptr);
+    const auto* scenery = runner_.scene().FindObjectOfType<RoadsideScenery>();
+    ASSERT_NE(scenery, nullptr);
+    EXPECT_GT(scenery->placements().size(), 50u);
+    const auto* road = runner_.scene().Find("Road")->GetComponent<MeshFilter>();
+    ASSERT_TRUE(road && road->sharedMesh);
+    EXPECT_GT(road->sharedMesh->vertexCount(), 1000u) << "the road lofted along its spline";
+    EXPECT_NE(runner_.scene().FindObjectOfType<VehicleModel>(), nullptr);
 }
 
 struct Destination {
