@@ -6,6 +6,7 @@
 #include "game/flow/Bike_Select.h"
 #include "game/flow/Car_Select.h"
 #include "game/flow/CoinBalance.h"
+#include "game/flow/ContinuingMusic.h"
 #include "game/flow/FreeCoinsReward.h"
 #include "game/flow/Game_over_script.h"
 #include "game/flow/LevelMapPages.h"
@@ -101,6 +102,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<CoinBalance>(registry);
     RegisterComponent<SettingsScreen>(registry);
     RegisterComponent<VolumeSettings>(registry);
+    RegisterComponent<ContinuingMusic>(registry);
     RegisterComponent<finishScript>(registry);
     RegisterComponent<Game_over_script>(registry);
     RegisterComponent<WinCrackerScript>(registry);

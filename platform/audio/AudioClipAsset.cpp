@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/MusicLoop.h"
 #include "platform/scene/FieldCodec.h"
 
 namespace platform {
@@ -68,7 +69,7 @@ WaveShape Shape(const std::string& text, const std::string& name, ReadContext& c
 }
 
 bool IsGenerated(const std::vector<std::string>& parts) {
-    return !parts.empty() && (parts[0] == "tone" || parts[0] == "noise" || parts[0] == "chime");
+    return !parts.empty() && (parts[0] == "tone" || parts[0] == "noise" || parts[0] == "chime" || parts[0] == "music");
 }
 
 AudioClipPtr MakeGenerated(const std::vector<std::string>& parts, const std::string& name, ReadContext& context) {
@@ -81,9 +82,10 @@ AudioClipPtr MakeGenerated(const std::vector<std::string>& parts, const std::str
         const uint32_t seed = parts.size() == 3 ? Seed(parts[2], name, context) : 1u;
         return AudioClip::Noise(Seconds(parts[1], name, context), seed);
     }
+    if (kind == "music" && parts.size() == 2) return MakeMusicLoop(PlanMusic(Seed(parts[1], name, context)));
     if (kind != "chime" || parts.size() != 3) {
-        context.Fail("clip '" + name + "': expected tone:<hertz>:<seconds>[:<shape>], noise:<seconds>[:<seed>] or "
-                     "chime:<hertz>:<seconds>");
+        context.Fail("clip '" + name + "': expected tone:<hertz>:<seconds>[:<shape>], noise:<seconds>[:<seed>], "
+                     "chime:<hertz>:<seconds> or music:<seed>");
     }
     return AudioClip::Chime(Hertz(parts[1], name, context), Seconds(parts[2], name, context));
 }

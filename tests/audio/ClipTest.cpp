@@ -11,6 +11,7 @@
 
 #include "platform/app/HeadlessRunner.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/MusicLoop.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/log/Log.h"
@@ -175,6 +176,9 @@ TEST_F(ClipNameTest, GeneratedNames) {
     EXPECT_FLOAT_EQ(Load("noise:0.25")->length(), 0.25f);
     ASSERT_NE(Load("chime:880:0.6"), nullptr);
     EXPECT_FLOAT_EQ(Load("chime:880:0.6")->length(), 0.6f);
+    const auto music = Load("music:3");
+    ASSERT_NE(music, nullptr);
+    EXPECT_NEAR(music->length(), PlanMusic(3).seconds(), 1e-3f);
 }
 
 TEST_F(ClipNameTest, WavPathUnderTheContentFolder) {
@@ -188,7 +192,7 @@ TEST_F(ClipNameTest, WavPathUnderTheContentFolder) {
 }
 
 TEST_F(ClipNameTest, BadNamesRefuseTheSceneNamingTheField) {
-    for (const char* bad : {"tone:abc:1", "tone:110", "tone:110:1:wobble", "noise:-1", "chime:880", "sounds/none.wav"}) {
+    for (const char* bad : {"tone:abc:1", "tone:110", "tone:110:1:wobble", "noise:-1", "chime:880", "music:", "music:1:2", "music:-4", "sounds/none.wav"}) {
         LogCapture capture;
         EXPECT_EQ(Load(bad), nullptr) << bad;
         ASSERT_EQ(capture.lines.size(), 1u) << bad;

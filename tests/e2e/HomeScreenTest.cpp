@@ -6,6 +6,8 @@
 #include "game/models/VehicleModel.h"
 #include "game/world/RoadsideScenery.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/MeshFilter.h"
@@ -64,6 +66,28 @@ TEST_F(HomeScreen, StandsInTheMeadowWorldWithACarOnItsRoad) {
     ASSERT_TRUE(road && road->sharedMesh);
     EXPECT_GT(road->sharedMesh->vertexCount(), 1000u) << "the road lofted along its spline";
     EXPECT_NE(runner_.scene().FindObjectOfType<VehicleModel>(), nullptr);
+}
+
+// The menus play one tune: it carries on from home into the garage instead of starting over, and
+// it follows the music volume of the settings, not the sound volume.
+TEST_F(HomeScreen, TheMenuTuneCarriesOnIntoTheGarageAtTheMusicVolume) {
+    auto music = [&] { return runner_.scene().Find("Music")->GetComponent<AudioSource>(); };
+    ASSERT_TRUE(music()->isPlaying());
+    EXPECT_TRUE(music()->music);
+    runner_.RunFor(3.0f);
+    const float leftAt = music()->time();
+    ASSERT_GT(leftAt, 2.5f);
+    Tap("Garage");
+    ASSERT_TRUE(ReachScene("Garage"));
+    EXPECT_TRUE(music()->isPlaying());
+    EXPECT_GT(music()->time(), leftAt) << "picked up where home left off";
+    EXPECT_LT(music()->time(), leftAt + 2.0f);
+
+    AudioListener::soundVolume = 1.0f;
+    AudioListener::musicVolume = 0.0f;
+    EXPECT_EQ(music()->audibleVolume(), 0.0f);
+    AudioListener::musicVolume = 1.0f;
+    EXPECT_GT(music()->audibleVolume(), 0.0f);
 }
 
 struct Destination {
