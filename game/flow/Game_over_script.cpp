@@ -2,21 +2,30 @@
 
 #include "game/ads/GoogleAdMobController.h"
 #include "platform/physics/Collision.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/TypeBinder.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
 
 void Game_over_script::Bind(TypeBinder<Game_over_script>& b) {
-    b.Field("gameover_panel", &Game_over_script::gameover_panel).Field("Finish_cube", &Game_over_script::Finish_cube);
+    b.Field("gameover_panel", &Game_over_script::gameover_panel)
+        .Field("Finish_cube", &Game_over_script::Finish_cube)
+        .Field("reason", &Game_over_script::reason);
 }
 
 void Game_over_script::OnCollisionEnter(const Collision& collision) {
     if (!collision.gameObject || !collision.gameObject->CompareTag("Vehicle")) return;
-    EndTheRun(gameover_panel, Finish_cube);
+    EndTheRun(gameover_panel, Finish_cube, reason);
 }
 
-void Game_over_script::EndTheRun(const Ref<GameObject>& panel, const Ref<GameObject>& finish) {
+void Game_over_script::EndTheRun(const Ref<GameObject>& panel, const Ref<GameObject>& finish, const std::string& reason) {
     GoogleAdMobController::adcounter = 1;
-    if (panel) panel->SetActive(true);
+    if (panel) {
+        panel->SetActive(true);
+        const Transform* line = panel->transform()->Find("Game Over Card/Game Over Line");
+        Text* text = line ? line->gameObject()->GetComponent<Text>() : nullptr;
+        if (text) text->text = reason;
+    }
     if (finish) finish->SetActive(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 
@@ -19,9 +21,13 @@ class Game_over_script : public platform::Behaviour {
     platform::Ref<platform::GameObject> gameover_panel;
     /// The object carrying the finish controller and its collider.
     platform::Ref<platform::GameObject> Finish_cube;
+    /// What the panel tells the player, in its "Game Over Card/Game Over Line".
+    std::string reason = "You hit a barrier.";
 
     void OnCollisionEnter(const platform::Collision& collision) override;
 
-    /// What any end of a run does: the panel opens, the finish goes, an interstitial is asked for.
-    static void EndTheRun(const platform::Ref<platform::GameObject>& panel, const platform::Ref<platform::GameObject>& finish);
+    /// What any end of a run does: the panel opens saying why, the finish goes, an interstitial is
+    /// asked for.
+    static void EndTheRun(const platform::Ref<platform::GameObject>& panel, const platform::Ref<platform::GameObject>& finish,
+                          const std::string& reason);
 };

@@ -35,7 +35,7 @@ void KillVolume::FixedUpdate() {
         if (!body || vehicle->transform()->position().y >= floor_) continue;
         caught_ = true;
         body->isKinematic = true;
-        Game_over_script::EndTheRun(gameover_panel, Finish_cube);
+        Game_over_script::EndTheRun(gameover_panel, Finish_cube, "You fell off the road.");
         return;
     }
 }

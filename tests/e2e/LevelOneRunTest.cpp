@@ -27,6 +27,11 @@ protected:
                                                 << Car()->transform()->position().z;
     }
 
+    /// What the game-over panel tells the player.
+    static std::string GameOverReason() {
+        return platform::GameObject::Find("Game Over Line")->GetComponent<platform::Text>()->text;
+    }
+
     /// 50 for each coin taken from the road so far in this run of the level, added to `before`.
     int CoinsAfterPickups(int before, size_t coinsAtStart) {
         runner_.RunFor(2.0f);  // icons on their way land
@@ -104,6 +109,7 @@ TEST_F(LevelOneRun, ABarrierEndsTheRunRestartReloadsAndSkipMovesOn) {
     const size_t coins = runner_.scene().FindObjectsOfType<CollectableItem>().size();
     CrashIntoTheFirstBarrier();
     EXPECT_FALSE(Shown("Finish Line")) << "a lost run cannot finish";
+    EXPECT_EQ(GameOverReason(), "You hit a barrier.");
     // The coin row before the first barrier was driven through on the way.
     const int firstRun = CoinsAfterPickups(0, coins);
     EXPECT_GT(firstRun, 0);
@@ -149,6 +155,7 @@ TEST_F(LevelOneRun, FallingOffTheRoadEndsTheRunAndTheFallStops) {
         << "car at " << Car()->transform()->position().y;
     ReleaseAll();
     EXPECT_FALSE(Shown("Finish Line")) << "a lost run cannot finish";
+    EXPECT_EQ(GameOverReason(), "You fell off the road.") << "the panel says what happened";
     const float caughtAt = Car()->transform()->position().y;
     EXPECT_LT(caughtAt, -4.0f) << "the run ends once the car is below the road, not before";
     runner_.RunFor(2.0f);
