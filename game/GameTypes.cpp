@@ -33,6 +33,7 @@
 #include "game/models/LightGlow.h"
 #include "game/models/VehicleModel.h"
 #include "game/race/AirControl.h"
+#include "game/race/BikeBalance.h"
 #include "game/race/AntiRollBar.h"
 #include "game/race/AutoUpright.h"
 #include "game/race/CarExample.h"
@@ -109,6 +110,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<PressOnce>(registry);
 
     RegisterComponent<AirControl>(registry);
+    RegisterComponent<BikeBalance>(registry);
     RegisterComponent<AntiRollBar>(registry);
     RegisterComponent<AutoUpright>(registry);
     RegisterComponent<CarExample>(registry);

@@ -47,6 +47,6 @@ void Bike_Select::Pre_Vehicle() { bike_index_ = Paging().Previous(bike_index_); 
 void Bike_Select::Select_Bike() {
     bike_index_ = Paging().Resolve(bike_index_);
     ShowLoadingScreen();
-    PlayerPrefs::SetInt(ProgressKeys::CurrentBike, bike_index_);
+    Progress::ChooseBike(bike_index_);
     BeginLoad(SceneNumbering::FirstLevel);
 }

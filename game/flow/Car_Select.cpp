@@ -85,7 +85,7 @@ void Car_Select::Select_Car() {
     // Refused like a purchase the balance does not cover: silently.
     if (car_index_ != 0 && !Progress::IsCarOwned(car_index_)) return;
     ShowLoadingScreen();
-    PlayerPrefs::SetInt(ProgressKeys::CurrentCar, car_index_);
+    Progress::ChooseCar(car_index_);
     if (car_index_ == 0) PlayerPrefs::SetInt(ProgressKeys::PurchasedVehicle(0), 1);
     const int level = PlayerPrefs::GetInt(ProgressKeys::CurrentLevel);
     BeginLoad(level != 0 ? level : SceneNumbering::FirstLevel);
@@ -99,7 +99,7 @@ void Car_Select::Buy_Vehicle() {
     SetActive(Buy_Panel, false);
     SetActive(Next_btn, true);
     PlayerPrefs::SetInt(ProgressKeys::TotalCoin, PlayerPrefs::GetInt(ProgressKeys::TotalCoin) - price);
-    PlayerPrefs::SetInt(ProgressKeys::CurrentCar, car_index_);
+    Progress::ChooseCar(car_index_);
     PlayerPrefs::SetInt(ProgressKeys::PurchasedVehicle(car_index_), 1);
 }
 

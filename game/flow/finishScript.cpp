@@ -121,7 +121,7 @@ void finishScript::Claim_car() {
     SetActive(Car_Unlocked_panel, true);
     SetActive(Particle_5, true);
     GoogleAdMobController::adcounter = 1;
-    PlayerPrefs::SetInt(ProgressKeys::CurrentCar, Claimed_car);
+    Progress::ChooseCar(Claimed_car);
     PlayerPrefs::SetInt(ProgressKeys::PurchasedVehicle(Claimed_car), 1);
     StartCoroutine(LoadLevelGame(2.0f));
 }

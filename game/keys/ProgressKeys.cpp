@@ -12,10 +12,28 @@ bool Progress::IsCarOwned(int vehicleIndex) { return GetInt(ProgressKeys::Purcha
 
 bool Progress::CanAfford(int price) { return GetInt(ProgressKeys::TotalCoin) >= price; }
 
+void Progress::ChooseCar(int vehicleIndex) {
+    SetInt(ProgressKeys::CurrentCar, vehicleIndex);
+    SetInt(ProgressKeys::LastVehicleKind, static_cast<int>(VehicleKind::Car));
+}
+
+void Progress::ChooseBike(int bikeIndex) {
+    SetInt(ProgressKeys::CurrentBike, bikeIndex);
+    SetInt(ProgressKeys::LastVehicleKind, static_cast<int>(VehicleKind::Bike));
+}
+
+ChosenVehicle Progress::Chosen() {
+    // Any value but the bike's reads as a car: a damaged key never leaves the player without one.
+    if (GetInt(ProgressKeys::LastVehicleKind) == static_cast<int>(VehicleKind::Bike)) {
+        return {VehicleKind::Bike, GetInt(ProgressKeys::CurrentBike)};
+    }
+    return {VehicleKind::Car, GetInt(ProgressKeys::CurrentCar)};
+}
+
 void Progress::Reset(int carCount) {
     for (const char* key : {ProgressKeys::TotalCoin, ProgressKeys::CurrentCar, ProgressKeys::CurrentBike, ProgressKeys::CurrentLevel,
                             ProgressKeys::CurrentLevelNumber, ProgressKeys::LevelIndexNumber, ProgressKeys::Level,
-                            ProgressKeys::HighestLevelStarted}) {
+                            ProgressKeys::HighestLevelStarted, ProgressKeys::LastVehicleKind}) {
         SetInt(key, 0);
     }
     for (int car = 0; car < carCount; ++car) SetInt(ProgressKeys::PurchasedVehicle(car), 0);

@@ -15,11 +15,23 @@ inline constexpr const char* Level = "Level";
 /// level started last, so replaying an early level would lock the later ones again; the level
 /// map unlocks up to the larger of the two.
 inline constexpr const char* HighestLevelStarted = "Highest_Level_started";
+/// Our own key: which showroom the player chose from last, a `VehicleKind` (0 car, 1 bike). The
+/// bike showroom stores "Current_Bike" and the garage "Current_Car"; this says which of the two a
+/// level spawns.
+inline constexpr const char* LastVehicleKind = "Last_Vehicle_Kind";
 
 /// Ownership flag of one car: "PrchasedVehicle" followed by the decimal index (car 12:
 /// "PrchasedVehicle12"). The misspelling is the stored key and must stay.
 inline std::string PurchasedVehicle(int vehicleIndex) { return "PrchasedVehicle" + std::to_string(vehicleIndex); }
 }  // namespace ProgressKeys
+
+/// What the player rides into a level.
+enum class VehicleKind : int { Car = 0, Bike = 1 };
+
+struct ChosenVehicle {
+    VehicleKind kind = VehicleKind::Car;
+    int index = 0;
+};
 
 /// Reads and writes of the progress the game relies on; a key never written reads 0.
 namespace Progress {
@@ -27,6 +39,12 @@ namespace Progress {
 bool IsCarOwned(int vehicleIndex);
 /// The balance covers the price (equal counts).
 bool CanAfford(int price);
+/// The player took a car (garage, purchase or claim): it is current and levels spawn cars.
+void ChooseCar(int vehicleIndex);
+/// The player took a bike in the bike showroom: it is current and levels spawn bikes.
+void ChooseBike(int bikeIndex);
+/// The kind chosen last and its current index; a fresh install rides car 0.
+ChosenVehicle Chosen();
 /// Back to a fresh install: every progress key written 0 (none deleted), with the ownership
 /// flags of cars 0 .. carCount-1. Settings are kept.
 void Reset(int carCount);

@@ -152,9 +152,10 @@ void AddBikeExtras(ColouredMesh& mesh, const VehicleShape& s, Color accent) {
 Bounds BodyCore(const VehicleShape& s) {
     Bounds core;
     if (s.bike) {
-        // A bike's wheels are its ends and its floor.
+        // A bike's wheels are its ends; its floor is the frame's underside, high enough that a
+        // lean into a turn never grounds the box.
         const float reach = s.wheelbase / 2 + s.wheelRadius;
-        core.SetMinMax({-s.width / 2, s.wheelHeight - s.wheelRadius, -reach}, {s.width / 2, s.deck, reach});
+        core.SetMinMax({-s.width / 2, s.bottom, -reach}, {s.width / 2, s.deck, reach});
         return core;
     }
     const float belt = std::min(s.bonnet, s.deck);

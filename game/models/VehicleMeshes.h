@@ -21,7 +21,8 @@ inline constexpr platform::Color kTrim{0.12f, 0.12f, 0.13f, 1.0f};
 /// vertex-coloured mesh, closed part by part, its faces looking outward.
 platform::MeshPtr Body(const VehicleShape& shape, platform::Color main, platform::Color accent);
 /// The collider-sized core of a car's body, below the belt: bumper to bumper, side to side, from
-/// the underside up; for a bike, the box from wheel to wheel and from the ground to the seat.
+/// the underside up; for a bike, the box from wheel to wheel and from the frame's underside to the
+/// seat.
 platform::Bounds BodyCore(const VehicleShape& shape);
 /// A tyre lofted round a closed spline, with a rim and hub, turning about x; sized for `shape`.
 platform::MeshPtr Wheel(const VehicleShape& shape);

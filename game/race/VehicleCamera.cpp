@@ -14,7 +14,6 @@
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -29,11 +28,14 @@ void VehicleCamera::Bind(TypeBinder<VehicleCamera>& b) {
     b.Field("Race_info_Panel", &VehicleCamera::Race_info_Panel)
         .Field("StartPoint", &VehicleCamera::StartPoint)
         .Field("Car_prefab", &VehicleCamera::Car_prefab)
+        .Field("Bike_prefab", &VehicleCamera::Bike_prefab)
         .Field("target", &VehicleCamera::target)
         .Field("smooth", &VehicleCamera::smooth)
         .Field("distance", &VehicleCamera::distance)
         .Field("height", &VehicleCamera::height)
         .Field("Angle", &VehicleCamera::Angle)
+        .Field("bikeDistance", &VehicleCamera::bikeDistance)
+        .Field("bikeHeight", &VehicleCamera::bikeHeight)
         .Field("cameraSwitchView", &VehicleCamera::cameraSwitchView)
         .Field("lineOfSightMask", &VehicleCamera::lineOfSightMask)
         .Field("CarUI", &VehicleCamera::CarUI)
@@ -72,11 +74,18 @@ std::string SpeedLabel(float speed) {
 void VehicleCamera::Start() {
     if (Race_info_Panel) Race_info_Panel->SetActive(false);
     Progress::RecordLevelStarted(Scenes().GetActiveScene().buildIndex(), SceneNumbering::LevelCount(Scenes().buildList()));
-    const int index = PlayerPrefs::GetInt("Current_Car");
-    if (index >= 0 && static_cast<size_t>(index) < Car_prefab.size() && Car_prefab[static_cast<size_t>(index)]) {
+    const ChosenVehicle chosen = Progress::Chosen();
+    const bool bike = chosen.kind == VehicleKind::Bike;
+    const auto& templates = bike ? Bike_prefab : Car_prefab;
+    const int index = chosen.index;
+    if (index >= 0 && static_cast<size_t>(index) < templates.size() && templates[static_cast<size_t>(index)]) {
         const Vector3 position = StartPoint ? StartPoint->transform()->position() : transform()->position();
         const Quaternion rotation = StartPoint ? StartPoint->transform()->rotation() : Quaternion::identity();
-        target = GameObject::Instantiate(Car_prefab[static_cast<size_t>(index)].get(), position, rotation);
+        target = GameObject::Instantiate(templates[static_cast<size_t>(index)].get(), position, rotation);
+        if (bike) {
+            distance = bikeDistance;
+            height = bikeHeight;
+        }
     }
     // A scene with ready-placed cars and no templates names its first car in `target` itself.
     if (!target) return;

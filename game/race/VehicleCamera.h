@@ -17,7 +17,8 @@ class Rigidbody;
 
 class VehicleControl;
 
-/// The level's camera: creates the player's chosen car at the start point, follows it with a
+/// The level's camera: creates the player's chosen car or bike (the showroom chosen from last) at
+/// the start point, follows it with a
 /// smoothed chase view (pulled in when a wall blocks the view) or one of the car's fixed mounts,
 /// refreshes the driving HUD, and carries the operations the on-screen driving buttons call.
 class VehicleCamera : public platform::Behaviour {
@@ -32,11 +33,16 @@ public:
     platform::Ref<platform::GameObject> Race_info_Panel;
     platform::Ref<platform::GameObject> StartPoint;
     std::vector<platform::Ref<platform::GameObject>> Car_prefab;
+    /// The rideable bikes, by "Current_Bike", spawned when the bike showroom was chosen from last.
+    std::vector<platform::Ref<platform::GameObject>> Bike_prefab;
     platform::Ref<platform::GameObject> target;
     float smooth = 0.3f;
     float distance = 5.0f;
     float height = 1.0f;
     float Angle = 20.0f;
+    /// The chase view behind a bike: a narrow bike would be a sliver at a car's distance.
+    float bikeDistance = 3.6f;
+    float bikeHeight = 0.8f;
     std::vector<platform::Ref<platform::GameObject>> cameraSwitchView;
     int lineOfSightMask = 0;
     CarUIClass CarUI;

@@ -23,7 +23,6 @@
 using namespace platform;
 
 namespace {
-constexpr size_t kRearFirst = 2;  // wheels 2 and 3 are the rear axle
 constexpr float kLightOn = 8.0f;
 constexpr float kLightFadePerStep = 0.5f;
 constexpr float kAirborneDownforce = -5000.0f;
@@ -67,7 +66,7 @@ void VehicleControl::Bind(TypeBinder<VehicleControl>& b) {
         .Method("ShiftDown", &VehicleControl::ShiftDown);
 }
 
-WheelComponent VehicleControl::SetWheelComponent(GameObject* wheel, float maxSteer, bool drive) {
+WheelComponent VehicleControl::SetWheelComponent(GameObject* wheel, float maxSteer, bool drive, bool rear) {
     GameObject* holder = GameObject::Create(wheel->name + "WheelCollider", gameObject()->scene());
     holder->transform()->SetParent(transform());
     holder->transform()->SetPositionAndRotation(wheel->transform()->position(), transform()->rotation());
@@ -75,6 +74,7 @@ WheelComponent VehicleControl::SetWheelComponent(GameObject* wheel, float maxSte
     result.wheel = wheel;
     result.collider = holder->AddComponent<WheelCollider>();
     result.drive = drive;
+    result.rear = rear;
     result.maxSteer = maxSteer;
     result.startPos = holder->transform()->localPosition();
     result.pos_y = result.startPos.y;
@@ -112,15 +112,21 @@ void VehicleControl::Awake() {
     myRigidbody = GetComponent<Rigidbody>();
 
     const ConnectWheel& connect = carWheels.wheels;
-    const std::array<GameObject*, 4> models{connect.frontRight.get(), connect.frontLeft.get(), connect.backRight.get(),
-                                            connect.backLeft.get()};
+    struct Place {
+        GameObject* model;
+        bool rear;
+    };
+    std::vector<Place> places{{connect.frontRight.get(), false}, {connect.frontLeft.get(), false},
+                              {connect.backRight.get(), true}, {connect.backLeft.get(), true}};
+    // A single-track vehicle (a bike) names only the right-hand wheel of each axle.
+    if (!connect.frontLeft && !connect.backLeft) places = {places[0], places[2]};
     wheels.clear();
-    // A missing wheel object is a set-up error of the template: such a vehicle gets no wheels.
-    const bool complete = std::all_of(models.begin(), models.end(), [](GameObject* m) { return m != nullptr; });
-    for (size_t i = 0; complete && i < models.size(); ++i) {
-        const bool front = i < kRearFirst;
-        const bool drive = front ? connect.frontWheelDrive : connect.backWheelDrive;
-        wheels.push_back(SetWheelComponent(models[i], front ? carSetting.maxSteerAngle : 0.0f, drive));
+    // Any other missing wheel object is a set-up error of the template: such a vehicle gets no wheels.
+    const bool complete = std::all_of(places.begin(), places.end(), [](const Place& p) { return p.model != nullptr; });
+    for (size_t i = 0; complete && i < places.size(); ++i) {
+        const bool rear = places[i].rear;
+        const bool drive = rear ? connect.backWheelDrive : connect.frontWheelDrive;
+        wheels.push_back(SetWheelComponent(places[i].model, rear ? 0.0f : carSetting.maxSteerAngle, drive, rear));
     }
     if (GameObject* wheelModel = carSetting.carSteer.get()) steerCurAngle = wheelModel->transform()->localEulerAngles();
     for (WheelComponent& w : wheels) ConfigureCollider(*w.collider);
@@ -454,7 +460,7 @@ void VehicleControl::FixedUpdate() {
     int rpmSamples = 0;
     for (size_t i = 0; i < wheels.size(); ++i) {
         WheelComponent& w = wheels[i];
-        const bool rear = i >= kRearFirst;
+        const bool rear = w.rear;
         WheelCollider& c = *w.collider;
         if (w.drive) {
             if (NeutralGear || (brake && currentGear <= 1)) {

@@ -16,10 +16,11 @@ class Rigidbody;
 struct WheelHit;
 }  // namespace platform
 
-/// Drives one four-wheeled vehicle on the engine's wheel colliders: gearbox, engine revolutions,
-/// motor and brake torque, speed-dependent steering and grip, boost, lights, engine sounds,
-/// wheel visuals and per-wheel ground effects. Wheel order: front right, front left, back right,
-/// back left.
+/// Drives one vehicle on the engine's wheel colliders: gearbox, engine revolutions, motor and
+/// brake torque, speed-dependent steering and grip, boost, lights, engine sounds, wheel visuals
+/// and per-wheel ground effects. Wheel order: front right, front left, back right, back left; a
+/// bike names only the front right and back right wheels and rides on those two (its balance is
+/// `BikeBalance`'s business).
 class VehicleControl : public platform::Behaviour {
     CURVED_COMPONENT(VehicleControl, platform::Behaviour)
 
@@ -78,7 +79,7 @@ public:
     void OnDrawGizmos() override;
 
 private:
-    WheelComponent SetWheelComponent(platform::GameObject* wheel, float maxSteer, bool drive);
+    WheelComponent SetWheelComponent(platform::GameObject* wheel, float maxSteer, bool drive, bool rear);
     void ConfigureCollider(platform::WheelCollider& collider) const;
     void ReadDemands();
     void RunAutomaticGearbox();

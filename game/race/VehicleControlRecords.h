@@ -28,7 +28,7 @@ struct platform::EnumNames<ControlMode> {
     static constexpr std::array names{"", "simple", "touch"};
 };
 
-/// The four wheel model objects and which axles drive.
+/// The four wheel model objects and which axles drive; a bike leaves both left wheels empty.
 struct ConnectWheel {
     bool frontWheelDrive = true;
     platform::Ref<platform::GameObject> frontRight;
@@ -125,5 +125,6 @@ struct WheelComponent {
     float rotation2 = 0.0f;
     float maxSteer = 0.0f;
     bool drive = false;
+    bool rear = false;
     float pos_y = 0.0f;
 };

@@ -50,7 +50,13 @@ TEST_P(VehicleMeshesTest, TheModelFillsItsColliderAcrossAndAlongAndSitsOnItsFloo
     }
     EXPECT_NEAR(core.min().z, mesh.min().z, 0.03f);
     EXPECT_NEAR(core.max().z, mesh.max().z, 0.03f);
-    EXPECT_NEAR(core.min().y, mesh.min().y, 0.03f);
+    if (shape().bike) {
+        // The frame's underside; only the tyres reach below it.
+        EXPECT_NEAR(core.min().y, shape().bottom, 1e-4f);
+        EXPECT_LT(mesh.min().y, core.min().y - 0.3f);
+    } else {
+        EXPECT_NEAR(core.min().y, mesh.min().y, 0.03f);
+    }
     if (shape().bike) {
         // The handlebar reaches out past the narrow body.
         EXPECT_LE(core.size().x, mesh.size().x);
@@ -72,8 +78,8 @@ TEST_P(VehicleMeshesTest, WheelsStandUnderTheBodyAndLightsOnItsEnds) {
     const Bounds core = VehicleMeshes::BodyCore(shape());
     for (const Vector3& wheel : shape().WheelCentres()) {
         EXPECT_LE(std::abs(wheel.x) + shape().wheelWidth / 2, core.max().x + 0.02f);
-        if (shape().bike) continue;  // a bike's wheels are its ends and floor
         EXPECT_LT(wheel.y - shape().wheelRadius, core.min().y);  // the tyres reach below the body
+        if (shape().bike) continue;  // a bike's wheels are its ends
         EXPECT_LT(std::abs(wheel.z) + shape().wheelRadius, core.max().z);
     }
     if (shape().bike) return;  // a bike's lights sit on its fork and tail, inside its wheels' reach

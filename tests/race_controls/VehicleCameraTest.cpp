@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/keys/ProgressKeys.h"
 #include "game/race/CarSwitch.h"
 #include "game/race/VehicleCamera.h"
 #include "game/race/VehicleControl.h"
@@ -37,8 +38,13 @@ protected:
 
     bool Load(int currentCar = 0, nlohmann::json cameraFields = nlohmann::json::object()) {
         PlayerPrefs::SetInt("Current_Car", currentCar);
+        return LoadWithPrefs(std::move(cameraFields));
+    }
+    /// The scene as `Load` makes it, with the preferences as the test left them; the camera spawns
+    /// car 0's template unless `cameraFields` names its own.
+    bool LoadWithPrefs(nlohmann::json cameraFields) {
         cameraFields["StartPoint"] = "start";
-        cameraFields["Car_prefab"] = {{{"template", "templates/cars/car0.json"}}};
+        if (!cameraFields.contains("Car_prefab")) cameraFields["Car_prefab"] = {{{"template", "templates/cars/car0.json"}}};
         cameraFields["CarUI"] = {{"tachometerNeedle", "needle"}, {"barShiftGUI", "bar"}, {"speedText", "speed"}, {"GearText", "gear"}};
         cameraFields["Race_info_Panel"] = "info";
         const nlohmann::json scene = {
@@ -423,5 +429,33 @@ TEST_F(CameraOnCar, ResetAfterACarSwitchLiftsTheCarInView) {
     EXPECT_GT(other->GetComponent<Rigidbody>()->velocity().y, 5.0f);
     EXPECT_LT(std::fabs(spawned->GetComponent<Rigidbody>()->velocity().y), 1.0f);
 }
+
+struct SpawnCase {
+    const char* name;
+    void (*choose)();  // the player's choices, in order, before the level starts
+    const char* spawned;
+};
+
+class LevelSpawn : public CameraOnCar, public ::testing::WithParamInterface<SpawnCase> {};
+
+TEST_P(LevelSpawn, TheShowroomChosenFromLastDecidesWhatTheLevelSpawns) {
+    GetParam().choose();
+    const nlohmann::json cars = {{{"template", "templates/cars/car0.json"}}, {{"template", "templates/cars/car1.json"}}};
+    const nlohmann::json bikes = {{{"template", "templates/bikes/bike0.json"}}, {{"template", "templates/bikes/bike1.json"}}};
+    ASSERT_TRUE(LoadWithPrefs({{"Car_prefab", cars}, {"Bike_prefab", bikes}}));
+    ASSERT_NE(camera->target.get(), nullptr);
+    EXPECT_EQ(camera->target->name, GetParam().spawned);
+    ASSERT_NE(camera->vehicle(), nullptr) << "rides on the vehicle controller";
+    EXPECT_EQ(runner.scene().FindObjectsOfType<VehicleControl>().size(), 1u) << "one vehicle, not one of each";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, LevelSpawn,
+    ::testing::Values(SpawnCase{"NoChoiceYet", [] {}, "Hatchback"},
+                      SpawnCase{"CarChosenLast", [] { Progress::ChooseBike(1); Progress::ChooseCar(1); }, "Pickup"},
+                      SpawnCase{"BikeChosenLast", [] { Progress::ChooseCar(1); Progress::ChooseBike(1); }, "Dirt Bike"},
+                      SpawnCase{"FirstBikeWithAnotherCarCurrent", [] { Progress::ChooseCar(1); Progress::ChooseBike(0); }, "Street Bike"},
+                      SpawnCase{"ProgressResetAfterABike", [] { Progress::ChooseBike(1); Progress::Reset(2); }, "Hatchback"}),
+    [](const ::testing::TestParamInfo<SpawnCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

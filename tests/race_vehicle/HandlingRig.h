@@ -24,6 +24,12 @@ inline const std::vector<std::string>& CarTemplates() {
     return templates;
 }
 
+/// Every rideable bike template, likewise.
+inline const std::vector<std::string>& BikeTemplates() {
+    static const std::vector<std::string> templates{"templates/bikes/bike0.json", "templates/bikes/bike1.json"};
+    return templates;
+}
+
 /// A flat test ground (its top at y = 0, long along +z) with boxes a test adds (walls, ramps,
 /// cones) and one car from a template, driven through touch demands. One frame is one physics
 /// step.
@@ -69,7 +75,7 @@ struct HandlingRig {
         if (!runner.scenes().RunSceneData(scene, "handling_rig")) return false;
         platform::GameObject* object = platform::GameObject::Find("Car");
         car = object ? object->GetComponent<VehicleControl>() : nullptr;
-        if (!car || car->wheels.size() != 4) return false;
+        if (!car || car->wheels.size() < 2) return false;
         car->activeControl = true;
         car->controlMode = ControlMode::touch;
         runner.RunFor(1.5f);  // on its springs, past the gearbox's start lock-out

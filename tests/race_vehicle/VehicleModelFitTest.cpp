@@ -12,7 +12,7 @@
 
 using namespace platform;
 
-// Every car template wears the model its shape generates, and its physics stands where the model
+// Every car and bike template wears the model its shape generates, and its physics stands where the model
 // does: the collider round the body, the wheel colliders on the drawn wheels, with their radius.
 class VehicleModelFit : public testing::TestWithParam<std::string> {};
 
@@ -33,7 +33,10 @@ TEST_P(VehicleModelFit, CollidersWheelsAndLightsSitOnTheGeneratedModel) {
     const MeshFilter* body = model->body.get();
     ASSERT_TRUE(body && body->sharedMesh);
     EXPECT_GT(body->sharedMesh->vertexCount(), 200);
-    EXPECT_NEAR(core.size().z, body->sharedMesh->bounds().size().z, 0.03f);
+    // A bike's collider reaches over its wheels, which are not part of the body mesh.
+    if (!shape->bike) {
+        EXPECT_NEAR(core.size().z, body->sharedMesh->bounds().size().z, 0.03f);
+    }
 
     const std::vector<Vector3> centres = shape->WheelCentres();
     ASSERT_EQ(rig.car->wheels.size(), centres.size());
@@ -53,6 +56,7 @@ TEST_P(VehicleModelFit, CollidersWheelsAndLightsSitOnTheGeneratedModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CarTemplates, VehicleModelFit, testing::ValuesIn(CarTemplates()));
+INSTANTIATE_TEST_SUITE_P(BikeTemplates, VehicleModelFit, testing::ValuesIn(BikeTemplates()));
 
 namespace {
 

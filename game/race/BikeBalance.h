@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace platform {
+template <class T>
+class TypeBinder;
+}  // namespace platform
+
+/// Keeps a bike on its two wheels. While a wheel touches the ground, a torque about the bike's
+/// forward axis turns it toward the lean its turn needs, the angle at which gravity balances the
+/// turn's pull (atan of v²·curvature / g, the curvature from the front wheel's steering and the
+/// wheelbase), and damps its rolling. Standing still or riding straight the target is upright.
+/// The front wheel is kept from steering tighter than the deepest lean can balance.
+/// In the air `AirControl` levels it instead.
+class BikeBalance : public platform::Behaviour {
+    CURVED_COMPONENT(BikeBalance, platform::Behaviour)
+
+public:
+    static void Bind(platform::TypeBinder<BikeBalance>& b);
+
+    /// The deepest lean asked for, degrees.
+    float maxLean = 40.0f;
+    /// Angular acceleration (rad/s²) per radian between the lean and its target.
+    float stiffness = 250.0f;
+    /// Angular acceleration (rad/s²) per rad/s of roll.
+    float damping = 40.0f;
+    /// The most the assist ever turns the bike by, rad/s².
+    float maxAngularAcceleration = 120.0f;
+
+    /// The lean a turn of `steerDegrees` (positive: right) on a bike of `wheelbase` metres at
+    /// `speed` m/s needs, degrees, positive to the right, within ±`maxLeanDegrees`.
+    static float TargetLean(float speed, float steerDegrees, float wheelbase, float maxLeanDegrees);
+
+    /// The steering lock (degrees) at which that turn needs exactly `maxLeanDegrees`; the front
+    /// wheel is held within it.
+    static float SteerLimit(float speed, float wheelbase, float maxLeanDegrees);
+
+    /// The bike's lean from upright, degrees, positive to the right.
+    float lean() const;
+    /// The lean the assist turned toward in the last step, degrees.
+    float targetLean() const { return target_; }
+
+    void FixedUpdate() override;
+
+private:
+    float target_ = 0.0f;
+};
