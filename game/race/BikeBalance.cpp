@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "game/race/VehicleControl.h"
+#include "game/race/VehicleControlRules.h"
+#include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -33,16 +35,14 @@ Heading FlatHeading(const Transform& pose) {
 
 void BikeBalance::Bind(TypeBinder<BikeBalance>& b) {
     b.Field("maxLean", &BikeBalance::maxLean)
+        .Field("maxLeanRate", &BikeBalance::maxLeanRate)
         .Field("stiffness", &BikeBalance::stiffness)
         .Field("damping", &BikeBalance::damping)
         .Field("maxAngularAcceleration", &BikeBalance::maxAngularAcceleration);
 }
 
-float BikeBalance::TargetLean(float speed, float steerDegrees, float wheelbase, float maxLeanDegrees) {
-    if (!(wheelbase > 0.0f)) return 0.0f;
-    const float curvature = std::tan(steerDegrees * Mathf::Deg2Rad) / wheelbase;
-    const float lean = std::atan(speed * speed * curvature / kGravity) * Mathf::Rad2Deg;
-    return Mathf::Clamp(lean, -maxLeanDegrees, maxLeanDegrees);
+float BikeBalance::BalancedLean(float lateralAcceleration, float maxLeanDegrees) {
+    return Mathf::Clamp(std::atan(lateralAcceleration / kGravity) * Mathf::Rad2Deg, -maxLeanDegrees, maxLeanDegrees);
 }
 
 float BikeBalance::SteerLimit(float speed, float wheelbase, float maxLeanDegrees) {
@@ -60,7 +60,6 @@ float BikeBalance::lean() const {
 void BikeBalance::FixedUpdate() {
     VehicleControl* vehicle = GetComponent<VehicleControl>();
     Rigidbody* body = GetComponent<Rigidbody>();
-    target_ = 0.0f;
     if (!vehicle || !body || body->isKinematic || vehicle->wheels.size() != 2) return;
     WheelComponent& front = vehicle->wheels[0];
     const WheelComponent& rear = vehicle->wheels[1];
@@ -68,32 +67,47 @@ void BikeBalance::FixedUpdate() {
     WheelHit frontHit, rearHit;
     const bool frontDown = front.collider->GetGroundHit(frontHit);
     const bool rearDown = rear.collider->GetGroundHit(rearHit);
-    if (!frontDown && !rearDown) return;
+    const bool grounded = frontDown || rearDown;
 
     const Heading heading = FlatHeading(*transform());
     const float speed = Vector3::Dot(body->velocity(), heading.forward);
     const float wheelbase = std::fabs(front.startPos.z - rear.startPos.z) * transform()->lossyScale().z;
-    // No rider turns tighter than the deepest lean can balance: the front wheel is held within
-    // that lock, so the tyres never pull harder than gravity can answer.
+    // No rider turns tighter than the deepest lean can balance: the front wheel's travel at this
+    // speed is scaled into that lock (full steering is full lean), so the tyres never pull harder
+    // than gravity can answer.
     const float lock = SteerLimit(std::fabs(speed), wheelbase, maxLean);
-    front.collider->steerAngle = Mathf::Clamp(front.collider->steerAngle, -lock, lock);
-    // Riding backwards the same steering turns the other way; the lean follows the turn.
-    target_ = TargetLean(std::fabs(speed), front.collider->steerAngle, wheelbase, maxLean) * (speed < 0.0f ? -1.0f : 1.0f);
+    const float travel = front.maxSteer / SteerDivisor(vehicle->speed, vehicle->carSetting.maxSteerAngle);
+    const float scale = travel > lock ? lock / travel : 1.0f;
+    front.collider->steerAngle = Mathf::Clamp(front.collider->steerAngle * scale, -lock, lock);
+    // The lean at which gravity balances the turn the front wheel steers (v² · tan(steer) /
+    // wheelbase; riding backwards the same steering turns the other way), no faster than a rider
+    // would throw the bike over; in the air, upright, to land on both wheels.
+    const float steered = speed * std::fabs(speed) * std::tan(front.collider->steerAngle * Mathf::Deg2Rad) / wheelbase;
+    const float wanted = grounded ? BalancedLean(steered, maxLean) : 0.0f;
+    target_ = Mathf::MoveTowards(target_, wanted, maxLeanRate * Time::deltaTime());
 
     // A turn about the body's forward axis by a negative angle tips its top to the right.
     const Vector3 axis = transform()->forward();
     const float leanRate = -Vector3::Dot(body->angularVelocity(), axis);
-    const float error = (target_ - lean()) * Mathf::Deg2Rad;
+    const float leanRadians = lean() * Mathf::Deg2Rad;
+    const float error = target_ * Mathf::Deg2Rad - leanRadians;
     const float towardTarget = Mathf::Clamp(error * stiffness - leanRate * damping, -maxAngularAcceleration, maxAngularAcceleration);
-    // The tyres hold the contact line, so the bike rolls about it, not about its centre of mass:
-    // the inertia to overcome is the body's own plus its mass at the height above that line.
+    if (!grounded) {
+        body->AddTorque(axis * -towardTarget, ForceMode::Acceleration);
+        return;
+    }
+    // A bike rolls about the line its tyres touch, not about its centre of mass: the assist turns
+    // it about that line (a torque and the push on the centre of mass that goes with it), so the
+    // tyres are not asked to hold the contact in place against it. Gravity tips a leaning bike
+    // further over and the turn's pull throws it outward; the assist answers both, and what is
+    // left to steer the lean is the spring toward the target alone.
     const Vector3 ground = frontDown && rearDown ? (frontHit.point + rearHit.point) * 0.5f : (frontDown ? frontHit.point : rearHit.point);
     const float height = std::max(0.0f, Vector3::Dot(body->worldCenterOfMass() - ground, transform()->up()));
-    const float inertia = body->inertiaTensor().z + body->mass * height * height;
-    // Gravity tips a leaning bike further over and the turn's pull throws it outward; the assist
-    // answers both, so what is left to steer the lean is the spring toward the target alone.
-    const float leanRadians = lean() * Mathf::Deg2Rad;
+    const float aboutContact = body->inertiaTensor().z + body->mass * height * height;
     const float pull = speed * Vector3::Dot(body->angularVelocity(), Vector3::up());
     const float tipping = body->mass * height * (kGravity * std::sin(leanRadians) - pull * std::cos(leanRadians));
-    body->AddTorque(axis * -(towardTarget * inertia - tipping), ForceMode::Force);
+    const float leanAcceleration = towardTarget - tipping / aboutContact;
+    body->AddTorque(axis * (-leanAcceleration * body->inertiaTensor().z), ForceMode::Force);
+    const Vector3 side = Vector3::Cross(transform()->up(), axis);
+    body->AddForce(side * (body->mass * height * leanAcceleration), ForceMode::Force);
 }

@@ -9,10 +9,11 @@ class TypeBinder;
 
 /// Keeps a bike on its two wheels. While a wheel touches the ground, a torque about the bike's
 /// forward axis turns it toward the lean its turn needs, the angle at which gravity balances the
-/// turn's pull (atan of v²·curvature / g, the curvature from the front wheel's steering and the
-/// wheelbase), and damps its rolling. Standing still or riding straight the target is upright.
-/// The front wheel is kept from steering tighter than the deepest lean can balance.
-/// In the air `AirControl` levels it instead.
+/// turn's pull (atan of v²·curvature / g, the curvature that of the front wheel's steering
+/// over the wheelbase), answers gravity's and the turn's tipping, and damps its rolling. Standing still or
+/// riding straight the target is upright. The front wheel is kept from steering tighter than the
+/// deepest lean can balance. In the air it only turns the bike upright (with the body's own
+/// inertia), so it lands on both wheels; `AirControl` looks after its pitch.
 class BikeBalance : public platform::Behaviour {
     CURVED_COMPONENT(BikeBalance, platform::Behaviour)
 
@@ -20,7 +21,9 @@ public:
     static void Bind(platform::TypeBinder<BikeBalance>& b);
 
     /// The deepest lean asked for, degrees.
-    float maxLean = 40.0f;
+    float maxLean = 35.0f;
+    /// How fast the target lean moves, degrees per second.
+    float maxLeanRate = 90.0f;
     /// Angular acceleration (rad/s²) per radian between the lean and its target.
     float stiffness = 250.0f;
     /// Angular acceleration (rad/s²) per rad/s of roll.
@@ -28,17 +31,18 @@ public:
     /// The most the assist ever turns the bike by, rad/s².
     float maxAngularAcceleration = 120.0f;
 
-    /// The lean a turn of `steerDegrees` (positive: right) on a bike of `wheelbase` metres at
-    /// `speed` m/s needs, degrees, positive to the right, within ±`maxLeanDegrees`.
-    static float TargetLean(float speed, float steerDegrees, float wheelbase, float maxLeanDegrees);
+    /// The lean (degrees, positive to the right) at which gravity balances a turn pulling the bike
+    /// toward its right at `lateralAcceleration` m/s², within ±`maxLeanDegrees`.
+    static float BalancedLean(float lateralAcceleration, float maxLeanDegrees);
 
-    /// The steering lock (degrees) at which that turn needs exactly `maxLeanDegrees`; the front
-    /// wheel is held within it.
+    /// The steering lock (degrees) of a bike of `wheelbase` metres at `speed` m/s whose turn
+    /// needs exactly `maxLeanDegrees`; the front wheel is held within it.
     static float SteerLimit(float speed, float wheelbase, float maxLeanDegrees);
 
     /// The bike's lean from upright, degrees, positive to the right.
     float lean() const;
-    /// The lean the assist turned toward in the last step, degrees.
+    /// The lean the assist turned toward in the last step, degrees; it eases to upright while both
+    /// wheels are off the ground.
     float targetLean() const { return target_; }
 
     void FixedUpdate() override;

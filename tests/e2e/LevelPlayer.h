@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -117,11 +118,16 @@ protected:
     }
 
     /// The autopilot drives along the road, round the hazards, until the finish fires; the game
-    /// time it took.
-    double DriveToTheFinish() {
+    /// time it took. `eachFrame` runs after every frame of the drive.
+    double DriveToTheFinish(const std::function<void()>& eachFrame = {}) {
         EngageAutopilot();
         const double start = runner_.engine().clock().time;
-        runner_.RunUntil([&] { return !FinishArmed() || Shown("Game Over Panel"); }, 90.0f);
+        runner_.RunUntil(
+            [&] {
+                if (eachFrame) eachFrame();
+                return !FinishArmed() || Shown("Game Over Panel");
+            },
+            90.0f);
         EXPECT_FALSE(Shown("Game Over Panel")) << "hit a barrier at " << Car()->transform()->position().x;
         return runner_.engine().clock().time - start;
     }

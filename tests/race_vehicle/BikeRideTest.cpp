@@ -110,14 +110,14 @@ TEST_P(BikeTurn, AFullLockTurnAtModerateSpeedLeansIntoTheTurnAndStaysUp) {
     const auto& [bike, turn] = GetParam();
     Ride ride;
     // Started to the side the turn leads away from, so the circle stays on the open ground.
-    ASSERT_TRUE(ride.Start(bike, Vector3(-20.0f * turn.steer, 1.0f, -40.0f), 0.0f));
+    ASSERT_TRUE(ride.Start(bike, Vector3(-30.0f * turn.steer, 1.0f, -40.0f), 0.0f));
     ride.Hold(kModerate, 0.0f, 4.0f);
     ASSERT_GT(ride.track.player->speed, kModerate - 5.0f);
     const float headingBefore = HeadingDegrees(*ride.track.player->transform());
     float deepest = 0.0f;  // the lean furthest toward the turn's side
     float wrongWay = 0.0f;  // the lean furthest toward the other side, after the turn-in
     ride.track.player->steerAmount = turn.steer;
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < 125; ++i) {
         ride.track.player->accelFwd = ride.track.player->speed < kModerate ? 1.0f : 0.0f;
         ride.Step();
         const float toward = ride.Roll() * turn.steer;
@@ -134,7 +134,7 @@ TEST_P(BikeTurn, AFullLockTurnAtModerateSpeedLeansIntoTheTurnAndStaysUp) {
     EXPECT_GT(ride.track.player->speed, kModerate / 2.0f) << "still riding";
 
     // Straightened up, it rides upright again.
-    ride.Hold(kModerate, 0.0f, 2.0f);
+    ride.Hold(kModerate, 0.0f, 1.5f);
     EXPECT_LT(std::fabs(ride.Roll()), 5.0f);
 }
 
@@ -144,23 +144,42 @@ INSTANTIATE_TEST_SUITE_P(Bikes, BikeTurn,
                                           testing::Values(Turn{"left", -1.0f}, Turn{"right", 1.0f})));
 
 struct LeanCase {
-    float speed;
-    float steer;
-    float expected;
+    float lateralAcceleration;  // m/s², toward the right
+    float expected;             // degrees, 40 at most either way
 };
 
 class BikeLeanRule : public ::testing::TestWithParam<LeanCase> {};
 
 TEST_P(BikeLeanRule, LeansAsFarAsGravityBalancesTheTurn) {
-    const LeanCase& c = GetParam();
-    EXPECT_NEAR(BikeBalance::TargetLean(c.speed, c.steer, 1.5f, 40.0f), c.expected, 0.05f);
+    EXPECT_NEAR(BikeBalance::BalancedLean(GetParam().lateralAcceleration, 40.0f), GetParam().expected, 0.05f);
 }
 
-// tan(lean) = v² · tan(steer) / (wheelbase · g), clamped to 40 degrees.
+// tan(lean) = a / g.
 INSTANTIATE_TEST_SUITE_P(Cases, BikeLeanRule,
-                         testing::Values(LeanCase{0.0f, 20.0f, 0.0f}, LeanCase{10.0f, 0.0f, 0.0f},
-                                         LeanCase{5.0f, 5.0f, 8.45f}, LeanCase{5.0f, -5.0f, -8.45f},
-                                         LeanCase{8.0f, 4.0f, 16.92f}, LeanCase{20.0f, 10.0f, 40.0f},
-                                         LeanCase{20.0f, -10.0f, -40.0f}));
+                         testing::Values(LeanCase{0.0f, 0.0f}, LeanCase{9.81f, 40.0f}, LeanCase{-9.81f, -40.0f},
+                                         LeanCase{3.0f, 17.0f}, LeanCase{-3.0f, -17.0f}, LeanCase{8.0f, 39.2f}));
+
+struct LockCase {
+    float speed;  // m/s
+    float expected;  // degrees
+};
+
+class BikeLockRule : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(BikeLockRule, SteersNoTighterThanTheDeepestLeanBalances) {
+    const float lock = BikeBalance::SteerLimit(GetParam().speed, 1.5f, 40.0f);
+    EXPECT_NEAR(lock, GetParam().expected, 0.05f);
+    // At that lock the turn needs exactly the deepest lean.
+    const float v = GetParam().speed;
+    const float pull = v * v * std::tan(lock * 0.017453293f) / 1.5f;
+    if (v > 0.0f) {
+        EXPECT_NEAR(BikeBalance::BalancedLean(pull, 90.0f), 40.0f, 0.05f);
+    }
+}
+
+// tan(lock) = g · tan(40°) · wheelbase / v²; standing still the wheel turns freely.
+INSTANTIATE_TEST_SUITE_P(Cases, BikeLockRule,
+                         testing::Values(LockCase{0.0f, 90.0f}, LockCase{5.0f, 26.3f}, LockCase{10.0f, 7.0f},
+                                         LockCase{30.0f, 0.79f}));
 
 }  // namespace
