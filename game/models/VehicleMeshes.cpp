@@ -177,6 +177,26 @@ MeshPtr Body(const VehicleShape& s, Color main, Color accent) {
     return mesh.Finish("Vehicle body");
 }
 
+MeshPtr Rider(const VehicleShape& s, Color suit, Color helmet) {
+    ColouredMesh mesh;
+    const Vector3 front = s.WheelCentres()[0];
+    const float seat = s.deck + 0.06f, bar = s.noseTop + 0.28f, barZ = front.z - 0.24f;
+    const float hipZ = -0.42f, shoulderZ = -0.12f, shoulderY = seat + 0.52f;
+    // Crouched over the tank: the torso in two blocks, stepping forward as it rises.
+    mesh.AddBox({0, seat + 0.14f, hipZ + 0.06f}, {0.34f, 0.28f, 0.3f}, suit);
+    mesh.AddBox({0, seat + 0.38f, (hipZ + shoulderZ) / 2 + 0.1f}, {0.36f, 0.26f, 0.34f}, suit);
+    mesh.AddBox({0, shoulderY + 0.14f, shoulderZ + 0.06f}, {0.26f, 0.26f, 0.28f}, helmet);
+    mesh.AddBox({0, shoulderY + 0.12f, shoulderZ + 0.21f}, {0.2f, 0.1f, 0.02f}, kGlass);  // visor
+    for (float side : {-1.0f, 1.0f}) {
+        // Arms reaching down to the grips, legs along the tank with the feet on the pegs.
+        mesh.AddBox({side * 0.22f, (shoulderY + bar) / 2, (shoulderZ + barZ) / 2}, {0.1f, shoulderY - bar + 0.08f, barZ - shoulderZ}, suit);
+        mesh.AddBox({side * 0.17f, seat + 0.02f, hipZ + 0.28f}, {0.13f, 0.14f, 0.5f}, suit);
+        mesh.AddBox({side * 0.19f, (seat + s.bottom) / 2 + 0.02f, hipZ + 0.5f}, {0.11f, seat - s.bottom, 0.12f}, suit);
+        mesh.AddBox({side * 0.19f, s.bottom + 0.03f, hipZ + 0.56f}, {0.11f, 0.07f, 0.22f}, kTrim);  // boot
+    }
+    return mesh.Finish("Vehicle rider");
+}
+
 MeshPtr Wheel(const VehicleShape& s) {
     const float outer = s.wheelRadius;
     const float inner = outer * 0.64f;

@@ -24,6 +24,9 @@ platform::MeshPtr Body(const VehicleShape& shape, platform::Color main, platform
 /// the underside up; for a bike, the box from wheel to wheel and from the frame's underside to the
 /// seat.
 platform::Bounds BodyCore(const VehicleShape& shape);
+/// A rider crouched on a bike of `shape`, hands on the grips and feet on the pegs: a `suit` and
+/// a `helmet` with a visor. One vertex-coloured mesh in the bike's frame.
+platform::MeshPtr Rider(const VehicleShape& shape, platform::Color suit, platform::Color helmet);
 /// A tyre lofted round a closed spline, with a rim and hub, turning about x; sized for `shape`.
 platform::MeshPtr Wheel(const VehicleShape& shape);
 /// A lens facing backward, `width` by `height`, for a light's glow.

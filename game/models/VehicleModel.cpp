@@ -20,6 +20,8 @@ void VehicleModel::Bind(TypeBinder<VehicleModel>& b) {
         .Field("reverseLights", &VehicleModel::reverseLights)
         .Field("collider", &VehicleModel::collider)
         .Field("shadow", &VehicleModel::shadow)
+        .Field("rider", &VehicleModel::rider)
+        .Field("riderSuit", &VehicleModel::riderSuit)
         .Field("restOnGround", &VehicleModel::restOnGround);
 }
 
@@ -68,6 +70,12 @@ void VehicleModel::Awake() {
         const Bounds core = VehicleMeshes::BodyCore(*shape);
         box->center = core.center;
         box->size = core.size();
+    }
+    if (rider && shape->bike) {
+        GameObject* figure = GameObject::Create("Rider", gameObject()->scene());
+        figure->transform()->SetParent(transform(), false);
+        figure->AddComponent<MeshFilter>()->sharedMesh = VehicleMeshes::Rider(*shape, riderSuit, accent);
+        figure->AddComponent<MeshRenderer>()->SetSharedMaterial(VertexPaint());
     }
     if (shadow) AddShadow(*shape);
     if (restOnGround) {

@@ -37,6 +37,10 @@ class VehicleModel : public platform::Behaviour {
     std::vector<platform::Ref<platform::Light>> reverseLights;
     platform::Ref<platform::BoxCollider> collider;
     bool shadow = true;
+    /// A bike ridden in a level carries its rider, in a suit of `riderSuit` and a helmet of the
+    /// accent colour; a bike on show stands alone.
+    bool rider = false;
+    platform::Color riderSuit{0.16f, 0.18f, 0.24f, 1.0f};
     /// For a model on show: lifts the object so its tyres stand on its parent's floor (y = 0 where
     /// it was placed) rather than its wheel centres hanging at the origin's height.
     bool restOnGround = false;

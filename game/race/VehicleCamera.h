@@ -41,8 +41,8 @@ public:
     float height = 1.0f;
     float Angle = 20.0f;
     /// The chase view behind a bike: a narrow bike would be a sliver at a car's distance.
-    float bikeDistance = 3.6f;
-    float bikeHeight = 0.8f;
+    float bikeDistance = 4.6f;
+    float bikeHeight = 0.3f;
     std::vector<platform::Ref<platform::GameObject>> cameraSwitchView;
     int lineOfSightMask = 0;
     CarUIClass CarUI;

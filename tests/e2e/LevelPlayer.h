@@ -194,10 +194,11 @@ protected:
     }
 
     /// Draws two frames and saves the second next to the test program as `name`.png; an empty
-    /// shot, with `skipped_` saying why, where no GL context opens.
-    ScreenShot Take(const std::string& name) {
+    /// shot, with `skipped_` saying why, where no GL context opens. The first shot opens the
+    /// offscreen window, `width` by `height` (driving to a spot headless first is much quicker).
+    ScreenShot Take(const std::string& name, int width = 1280, int height = 720) {
         std::string error;
-        if (!window_ && !StartDrawing(error)) {
+        if (!window_ && !StartDrawing(error, width, height)) {
             skipped_ = error;
             return {};
         }
@@ -214,10 +215,10 @@ protected:
         return shot;
     }
 
-    /// Starts drawing into an offscreen 1280x720 window from the next frame on (driving to a spot
-    /// headless first is much quicker). False, with `error` set, where no GL ES 3 context exists.
-    bool StartDrawing(std::string& error) {
-        window_ = platform::Window::OpenOffscreen(1280, 720, error);
+    /// Starts drawing into an offscreen window from the next frame on. False, with `error` set,
+    /// where no GL ES 3 context exists.
+    bool StartDrawing(std::string& error, int width = 1280, int height = 720) {
+        window_ = platform::Window::OpenOffscreen(width, height, error);
         if (!window_) return false;
         PinMesaLibraries();
         return runner_.engine().GetOrAddSystem<platform::RenderSystem>().AttachGraphics(error);

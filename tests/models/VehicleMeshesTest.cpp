@@ -87,7 +87,25 @@ TEST_P(VehicleMeshesTest, WheelsStandUnderTheBodyAndLightsOnItsEnds) {
     for (const Vector3& light : shape().TailLights()) EXPECT_NEAR(core.min().z, light.z, 0.12f);
 }
 
+class BikeRiderTest : public VehicleMeshesTest {};
+
+TEST_P(BikeRiderTest, SitsOnItsSeatWithinItsLengthAndTheBudget) {
+    const MeshPtr rider = VehicleMeshes::Rider(shape(), Color(0.2f, 0.2f, 0.3f), Color::white());
+    EXPECT_EQ(0, UnmatchedEdges(*rider));
+    for (double volume : PartVolumes(*rider)) EXPECT_GT(volume, 0.0);
+    const Bounds b = rider->bounds();
+    EXPECT_NEAR(b.min().y, shape().bottom, 0.05f) << "feet on the pegs";
+    EXPECT_GT(b.max().y, shape().deck + 0.6f) << "sitting up above the seat";
+    EXPECT_LT(b.max().z, shape().WheelCentres()[0].z) << "behind the front axle";
+    EXPECT_GT(b.min().z, shape().WheelCentres()[1].z) << "ahead of the rear axle";
+    const int wheels = static_cast<int>(shape().WheelCentres().size());
+    const int total = VehicleMeshes::Body(shape(), Color::white(), Color::white())->vertexCount() +
+                      wheels * VehicleMeshes::Wheel(shape())->vertexCount() + rider->vertexCount();
+    EXPECT_LT(total, 8000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, VehicleMeshesTest, testing::ValuesIn(VehicleStyles()));
+INSTANTIATE_TEST_SUITE_P(Bikes, BikeRiderTest, testing::Values("streetbike", "dirtbike"));
 
 TEST(VehicleShapes, AnUnknownStyleIsNoShape) {
     EXPECT_EQ(nullptr, FindVehicleShape("tank"));
