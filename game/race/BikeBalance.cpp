@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "game/race/VehicleControl.h"
-#include "game/race/VehicleControlRules.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
@@ -72,13 +71,11 @@ void BikeBalance::FixedUpdate() {
     const Heading heading = FlatHeading(*transform());
     const float speed = Vector3::Dot(body->velocity(), heading.forward);
     const float wheelbase = std::fabs(front.startPos.z - rear.startPos.z) * transform()->lossyScale().z;
-    // No rider turns tighter than the deepest lean can balance: the front wheel's travel at this
-    // speed is scaled into that lock (full steering is full lean), so the tyres never pull harder
-    // than gravity can answer.
+    // No rider turns tighter than the deepest lean can balance: the front wheel's angle bends
+    // smoothly into that lock (a small turn of the wheel steers as on a car, a full one leans the
+    // bike right over), so the tyres never pull harder than gravity can answer.
     const float lock = SteerLimit(std::fabs(speed), wheelbase, maxLean);
-    const float travel = front.maxSteer / SteerDivisor(vehicle->speed, vehicle->carSetting.maxSteerAngle);
-    const float scale = travel > lock ? lock / travel : 1.0f;
-    front.collider->steerAngle = Mathf::Clamp(front.collider->steerAngle * scale, -lock, lock);
+    front.collider->steerAngle = lock * std::tanh(front.collider->steerAngle / lock);
     // The lean at which gravity balances the turn the front wheel steers (v² · tan(steer) /
     // wheelbase; riding backwards the same steering turns the other way), no faster than a rider
     // would throw the bike over; in the air, upright, to land on both wheels.
