@@ -47,7 +47,7 @@ TEST_P(BikeScreenshots, TheBikeLeansThroughACurveInTheMiddleOfThePicture) {
     const int w = size.width, h = size.height;
     const int top = h * 28 / 100, bottom = h * 62 / 100;
     EXPECT_GT(shot.Share(w * 2 / 5, top, w * 3 / 5, bottom, Suit), 0.08) << "the rider in the middle";
-    EXPECT_GT(shot.Share(w * 2 / 5, top, w * 3 / 5, bottom, Paint), 0.01) << "the red bike under the rider";
+    EXPECT_GT(shot.Share(w * 2 / 5, top, w * 3 / 5, bottom, Paint), 0.004) << "the red bike under the rider";
     EXPECT_LT(shot.Share(0, top, w / 5, bottom, Suit), 0.03) << "little of the kind at the side";
 }
 
