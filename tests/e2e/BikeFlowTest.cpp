@@ -17,9 +17,6 @@ namespace {
 /// garage brings the car back.
 class BikeFlow : public LevelPlayer {
 protected:
-    bool ReachScene(const std::string& name, float seconds = 10.0f) {
-        return runner_.RunUntil([&] { return runner_.scene().name() == name; }, seconds);
-    }
     VehicleCamera* LevelCamera() { return runner_.scene().FindObjectOfType<VehicleCamera>(); }
 };
 
@@ -46,7 +43,7 @@ TEST_F(BikeFlow, HomeBikesRideTheSecondBikeToTheFinishThenTheGarageBringsTheCarB
     ExpectProgress({{ProgressKeys::CurrentBike, 1}, {ProgressKeys::LastVehicleKind, 1}, {ProgressKeys::CurrentCar, -1}},
                    "after the bike showroom");
 
-    // Ridden as the car is driven, with the on-screen wheel and pedals.
+    // Ridden as the car is driven: by the level's autopilot, through the on-screen wheel and pedals.
     float worstTilt = 0.0f;
     DriveToTheFinish([&] {
         worstTilt = std::max(worstTilt, std::acos(std::clamp(Car()->transform()->up().y, -1.0f, 1.0f)) * 57.3f);

@@ -16,9 +16,6 @@ namespace {
 /// offered there claimed.
 class FrontDoorFlow : public LevelPlayer {
 protected:
-    bool ReachScene(const std::string& name, float seconds = 10.0f) {
-        return runner_.RunUntil([&] { return runner_.scene().name() == name; }, seconds);
-    }
     std::string Label(const std::string& name) {
         GameObject* object = runner_.scene().Find(name);
         return object ? object->GetComponent<Text>()->text : "(missing)";

@@ -102,6 +102,11 @@ protected:
     }
     void ReleaseAll() { controls_.ReleaseAll(); }
 
+    /// Runs until the scene called `name` is the running one; false when it never came.
+    bool ReachScene(const std::string& name, float seconds = 10.0f) {
+        return runner_.RunUntil([&] { return runner_.scene().name() == name; }, seconds);
+    }
+
     /// Taps a panel button once it is on screen; false when it never showed.
     bool Tap(const std::string& button, float withinSeconds = 10.0f) {
         const bool shown = runner_.RunUntil(
