@@ -50,7 +50,7 @@ class Autopilot : public platform::Behaviour {
     /// Top speed on the straight, m/s.
     float cruiseSpeed = 24.0f;
     /// Sideways acceleration it allows itself in a bend, and the deceleration it plans to brake with (m/s²).
-    float cornerGrip = 5.5f;
+    float cornerGrip = 4.5f;
     float braking = 6.0f;
     /// Room kept between the car's side and a hazard, metres.
     float hazardMargin = 0.9f;

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <tuple>
+
+#include "game/keys/ProgressKeys.h"
+#include "game/keys/SceneNumbering.h"
+#include "game/track/LevelRoad.h"
+#include "platform/loading/BuildList.h"
+#include "tests/e2e/LevelPlayer.h"
+
+// The sanitizer build drives car 0 through every level (AutopilotLevels); five more cars through
+// twenty levels there would take most of an hour on a two-core machine.
+#if defined(__SANITIZE_ADDRESS__)
+#define CURVED_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CURVED_SANITIZED 1
+#endif
+#endif
+
+using namespace platform;
+
+namespace {
+
+int LevelsInTheBuildList() {
+    return SceneNumbering::LevelCount(BuildList::Read(std::string(CURVED_CONTENT_DIR) + "/build.json"));
+}
+
+/// Every car of the garage (car 0 has its own test), bought and chosen, driven by the level's
+/// autopilot through every level of the build list: each of them can finish every level.
+class AutopilotCars : public LevelPlayer, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(AutopilotCars, FinishEveryLevelWithoutAHazard) {
+#ifdef CURVED_SANITIZED
+    GTEST_SKIP() << "car 0 drives every level in the sanitizer build; every car drives in the optimised one";
+#endif
+    const auto [car, level] = GetParam();
+    PlayerPrefs::SetInt(ProgressKeys::PurchasedVehicle(car), 1);
+    PlayerPrefs::SetInt(ProgressKeys::CurrentCar, car);
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(level));
+    runner_.Step(2);
+    ASSERT_NE(Car(), nullptr);
+    const LevelRoad road = LevelRoad::Of(runner_.scene());
+    Autopilot& pilot = EngageAutopilot();
+    bool hazardHit = false;
+    const bool ended = runner_.RunUntil(
+        [&] {
+            hazardHit = hazardHit || Shown("Game Over Panel");
+            return hazardHit || !FinishArmed();
+        },
+        road.length / 8.0f + 10.0f);
+    std::printf("[ car %d ] level %2d  %6.1f s  %d resets\n", car, level, pilot.drivenSeconds(), pilot.resets());
+    EXPECT_FALSE(hazardHit) << "car " << car << ", level " << level << ": the run ended on a hazard or a fall at x = "
+                            << Car()->transform()->position().x;
+    EXPECT_TRUE(ended) << "car " << car << ", level " << level << ": no finish in time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Garage, AutopilotCars,
+                         ::testing::Combine(::testing::Range(1, 6), ::testing::Range(SceneNumbering::FirstLevel, LevelsInTheBuildList() + 1)),
+                         [](const auto& info) {
+                             char name[24];
+                             std::snprintf(name, sizeof name, "Car%dLevel%02d", std::get<0>(info.param), std::get<1>(info.param));
+                             return std::string(name);
+                         });
+
+}  // namespace
