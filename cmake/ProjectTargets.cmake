@@ -28,6 +28,12 @@ function(curved_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_library(${name} ${sources})
   target_link_libraries(${name} PUBLIC curved_options ${ARGN})
+  # Half the compile time of a component's file went into parsing nlohmann/json (every Bind
+  # reaches it through the field codecs): clang parses it once per library instead. Not with g++
+  # 12, whose -Warray-bounds then misfires inside std::string.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_precompile_headers(${name} PRIVATE <nlohmann/json.hpp>)
+  endif()
 endfunction()
 
 # Tells a program's shared main which of our libraries it links, so that it calls their

@@ -10,18 +10,13 @@
 #include "platform/loading/BuildList.h"
 #include "tests/e2e/LevelPlayer.h"
 
-// The sanitizer build drives car 0 through every level (AutopilotLevels); five more cars through
-// twenty levels there would take most of an hour on a two-core machine.
-#if defined(__SANITIZE_ADDRESS__)
-#define CURVED_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CURVED_SANITIZED 1
-#endif
-#endif
+#include "tests/support/Sanitized.h"
 
 using namespace platform;
 
+// The sanitizer build drives car 0 through its levels (AutopilotLevels); five more cars through
+// twenty levels there would take most of an hour on a two-core machine.
+#ifndef CURVED_SANITIZED
 namespace {
 
 int LevelsInTheBuildList() {
@@ -33,9 +28,6 @@ int LevelsInTheBuildList() {
 class AutopilotCars : public LevelPlayer, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(AutopilotCars, FinishEveryLevelWithoutAHazard) {
-#ifdef CURVED_SANITIZED
-    GTEST_SKIP() << "car 0 drives every level in the sanitizer build; every car drives in the optimised one";
-#endif
     const auto [car, level] = GetParam();
     PlayerPrefs::SetInt(ProgressKeys::PurchasedVehicle(car), 1);
     PlayerPrefs::SetInt(ProgressKeys::CurrentCar, car);
@@ -66,3 +58,4 @@ INSTANTIATE_TEST_SUITE_P(Garage, AutopilotCars,
                          });
 
 }  // namespace
+#endif

@@ -9,6 +9,7 @@
 #include "platform/loading/BuildList.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/e2e/LevelPlayer.h"
+#include "tests/support/Sanitized.h"
 
 using namespace platform;
 
@@ -19,7 +20,7 @@ constexpr float kSlowestAverageSpeed = 8.0f;
 /// Time for the start and the run-up, on top of the road's length at that speed.
 constexpr float kStartAllowance = 10.0f;
 
-int LevelsInTheBuildList() {
+[[maybe_unused]] int LevelsInTheBuildList() {
     return SceneNumbering::LevelCount(BuildList::Read(std::string(CURVED_CONTENT_DIR) + "/build.json"));
 }
 
@@ -59,7 +60,14 @@ TEST_P(AutopilotLevels, FinishesWithoutAHazardWithinItsTime) {
     EXPECT_TRUE(runner_.RunUntil([&] { return Shown("Finish Camera"); }, finishScript::kParticlesDelay + 1.0f)) << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(BuildList, AutopilotLevels, ::testing::Range(SceneNumbering::FirstLevel, LevelsInTheBuildList() + 1),
+// Every level of the build list in the optimised build; in the sanitizer build, where a drive
+// costs ten times as much, the first and the last level of each world.
+#ifdef CURVED_SANITIZED
+const auto kLevelsDriven = ::testing::Values(1, 5, 6, 10, 11, 15, 16, 20);
+#else
+const auto kLevelsDriven = ::testing::Range(SceneNumbering::FirstLevel, LevelsInTheBuildList() + 1);
+#endif
+INSTANTIATE_TEST_SUITE_P(BuildList, AutopilotLevels, kLevelsDriven,
                          [](const auto& info) {
                              char name[16];
                              std::snprintf(name, sizeof name, "Level%02d", info.param);
