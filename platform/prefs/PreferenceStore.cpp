@@ -29,6 +29,8 @@ constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
+constexpr const char* kInMemory = ":memory:";
+
 // Long enough for another launch's single write; a held lock is waited out in the background.
 constexpr int kMainThreadLockWaitMilliseconds = 100;
 
@@ -141,9 +143,11 @@ Connection Connect(const std::string& name) {
     // on the background writer, never on the main thread.
     sqlite3_busy_timeout(c.db, kMainThreadLockWaitMilliseconds);
     // A new file gets small pages: a write copies, checksums and logs one whole page, and a few
-    // hundred short keys fill only a handful. An existing file keeps the size it was made with.
+    // hundred short keys fill only a handful. An existing file keeps the size it was made with,
+    // and a store in memory SQLite's default (no log, no disk: the size saves it nothing).
+    if (name != kInMemory && !Exec(c, "PRAGMA page_size = 1024")) return c;
     // FULL until write-ahead logging is known to be on: every commit is synced.
-    if (!Exec(c, "PRAGMA page_size = 1024; PRAGMA synchronous = FULL") || !CheckOrCreateSchema(c) ||
+    if (!Exec(c, "PRAGMA synchronous = FULL") || !CheckOrCreateSchema(c) ||
         !Prepare(c, kSelect, c.select) || !Prepare(c, kUpsert, c.upsert)) {
         return c;
     }
@@ -204,7 +208,7 @@ PreferenceStore::~PreferenceStore() {
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
-    Connection c = Connect(":memory:");
+    Connection c = Connect(kInMemory);
     if (c.fault != Fault::None) throw std::runtime_error("cannot create an in-memory preference store: " + c.reason);
     return std::unique_ptr<PreferenceStore>(new PreferenceStore(c.db, c.select, c.upsert, {}, false, false));
 }
