@@ -57,15 +57,16 @@ public:
         }
     }
 
-    void BuildAll(const json& data) {
+    void BuildAll(json& data) {
         if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
             Fail("expected {\"objects\": [...]}");
         }
         for (const auto& [key, value] : data.items()) {
             if (key != "objects" && key != "name") Fail("unknown key '" + key + "' at the top of the file");
         }
-        for (const auto& object : data["objects"]) CreateObject(object, nullptr, 1);
-        ApplyAll();
+        json& objects = data["objects"];
+        for (const auto& object : objects) CreateObject(object, nullptr, 1);
+        ApplyAll(&objects);
     }
 
     GameObject* BuildSingle(const json& data) {
@@ -81,6 +82,7 @@ private:
         GameObject* object;
         std::string label;
         std::vector<std::pair<const json*, Component*>> components;
+        bool topLevel = false;
     };
 
     std::string Where() const {
@@ -126,7 +128,7 @@ private:
             if (!data.contains("template")) Fail("\"overrides\" applies to template copies only");
             if (!data["overrides"].is_array()) Fail("overrides must be an array");
         }
-        Created created{&data, object, objectLabel_, {}};
+        Created created{&data, object, objectLabel_, {}, depth == 1};
         if (data.contains("components")) {
             if (!data["components"].is_array()) Fail("components must be an array");
             for (const auto& component : data["components"]) {
@@ -147,8 +149,12 @@ private:
     }
 
     /// Second pass, in file order: object settings, then overrides, then component settings.
-    void ApplyAll() {
-        for (const Created& created : created_) {
+    /// With `release`, the top-level array the entries came from: each entry is freed once it and
+    /// everything below it have been read.
+    void ApplyAll(json* release = nullptr) {
+        size_t topIndex = 0;
+        for (size_t i = 0; i < created_.size(); ++i) {
+            const Created& created = created_[i];
             objectLabel_ = created.label;
             const json& data = *created.data;
             ReadObjectSettings(data, *created.object);
@@ -159,6 +165,8 @@ private:
                 ApplySettings(*entry, EntryType(*entry, kComponentKeys), *component);
                 component_.clear();
             }
+            const bool entryDone = i + 1 == created_.size() || created_[i + 1].topLevel;
+            if (release && entryDone) (*release)[topIndex++] = nullptr;
         }
         created_.clear();
         objectLabel_.clear();
@@ -307,7 +315,7 @@ void RefusingOtherErrors(const std::string& label, Build&& build) {
 
 }  // namespace
 
-void BuildSceneObjects(const json& data, const std::string& label, Scene& scene, TemplateLibrary& templates) {
+void BuildSceneObjects(json data, const std::string& label, Scene& scene, TemplateLibrary& templates) {
     FileReader reader(label, scene, templates);
     RefusingOtherErrors(label, [&] { reader.BuildAll(data); });
 }

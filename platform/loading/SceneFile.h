@@ -42,6 +42,8 @@ private:
 
 /// Builds every object of scene data into `scene` (which must not be running yet).
 /// Scene data is {"objects": [ ... ]}; throws SceneFileError on the first problem.
-void BuildSceneObjects(const nlohmann::json& data, const std::string& label, Scene& scene, TemplateLibrary& templates);
+/// The data is used up: each top-level entry is freed as soon as its objects are built, while it
+/// is still in the cache (freeing a large scene's data afterwards, cold, cost more than reading it).
+void BuildSceneObjects(nlohmann::json data, const std::string& label, Scene& scene, TemplateLibrary& templates);
 
 }  // namespace platform

@@ -59,12 +59,12 @@ const BuildEntry* SceneManager::Entry(int buildIndex) {
     return entry;
 }
 
-std::unique_ptr<Scene> SceneManager::BuildFromData(const nlohmann::json& data, const std::string& label,
+std::unique_ptr<Scene> SceneManager::BuildFromData(nlohmann::json data, const std::string& label,
                                                    const std::string& name, int buildIndex) {
     auto scene = std::make_unique<Scene>(name, buildIndex);
     scene->SetPath(label);
     try {
-        BuildSceneObjects(data, label, *scene, templates_);
+        BuildSceneObjects(std::move(data), label, *scene, templates_);
     } catch (const SceneFileError& e) {
         LogError(std::string("Scene refused: ") + e.what());
         return nullptr;
@@ -119,8 +119,8 @@ bool SceneManager::LoadSceneImmediately(const std::string& name) {
     return entry && LoadSceneImmediately(entry->index);
 }
 
-bool SceneManager::RunSceneData(const nlohmann::json& data, const std::string& label) {
-    auto scene = BuildFromData(data, label, label, -1);
+bool SceneManager::RunSceneData(nlohmann::json data, const std::string& label) {
+    auto scene = BuildFromData(std::move(data), label, label, -1);
     if (!scene) return false;
     Start(std::move(scene));
     return true;
@@ -153,7 +153,7 @@ void SceneManager::AfterDelayedCalls() {
                 load.stage = -1;
             }
         } else if (load.stage == 1) {
-            load.scene = BuildFromData(*load.data, load.entry.file, load.entry.name, load.entry.index);
+            load.scene = BuildFromData(std::move(*load.data), load.entry.file, load.entry.name, load.entry.index);
             load.data.reset();
             if (load.scene) {
                 load.operation->progress_ = 0.9f;

@@ -51,7 +51,7 @@ public:
     /// Reads and builds over the next frames while the old scene keeps running.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     /// Runs scene data that is not in the build list (tools and tests): replaces the active scene now.
-    bool RunSceneData(const nlohmann::json& data, const std::string& label);
+    bool RunSceneData(nlohmann::json data, const std::string& label);
 
     /// Asynchronous loads read, then build, one stage a frame.
     void AfterDelayedCalls() override;
@@ -69,7 +69,7 @@ private:
     };
 
     std::unique_ptr<Scene> Build(const BuildEntry& entry);
-    std::unique_ptr<Scene> BuildFromData(const nlohmann::json& data, const std::string& label, const std::string& name,
+    std::unique_ptr<Scene> BuildFromData(nlohmann::json data, const std::string& label, const std::string& name,
                                          int buildIndex);
     const BuildEntry* Entry(int buildIndex);
     const BuildEntry* EntryNamed(const std::string& name);

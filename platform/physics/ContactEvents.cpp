@@ -27,27 +27,6 @@ GameObject* Receiver(Collider& collider) {
     return body ? body->gameObject() : collider.gameObject();
 }
 
-template <class Call>
-void CallBehaviours(GameObject& object, Call&& call) {
-    const Ref<GameObject> alive(&object);
-    for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
-        if (!alive) return;
-        if (behaviour->IsAlive() && behaviour->isActiveAndEnabled()) call(*behaviour);
-    }
-}
-
-struct ContactEvent {
-    Ref<GameObject> receiver;
-    Collision collision;
-    bool begins = false;
-    std::vector<Ref<Object>> keepAlive;  // every object the collision points at
-};
-
-struct TriggerEvent {
-    Ref<GameObject> receiver;
-    Ref<Collider> other;
-};
-
 // Fills in the other party and the velocity they met at, from the first contact point.
 void DescribeOther(Collision& collision, const PhysicsBody& self, const PhysicsBody& other) {
     const ContactPoint& first = collision.contacts.front();
@@ -59,10 +38,9 @@ void DescribeOther(Collision& collision, const PhysicsBody& self, const PhysicsB
     collision.relativeVelocity = other.VelocityBeforeStep(first.point) - self.VelocityBeforeStep(first.point);
 }
 
-Collision Describe(const btPersistentManifold& manifold, bool asBody0, const std::vector<int>& points) {
+void Describe(const btPersistentManifold& manifold, bool asBody0, const std::vector<int>& points, Collision& collision) {
     const auto* self = static_cast<const PhysicsBody*>((asBody0 ? manifold.getBody0() : manifold.getBody1())->getUserPointer());
     const auto* other = static_cast<const PhysicsBody*>((asBody0 ? manifold.getBody1() : manifold.getBody0())->getUserPointer());
-    Collision collision;
     const float side = asBody0 ? 1.0f : -1.0f;
     for (int i : points) {
         const btManifoldPoint& p = manifold.getContactPoint(i);
@@ -76,30 +54,17 @@ Collision Describe(const btPersistentManifold& manifold, bool asBody0, const std
         collision.impulse += contact.normal * p.getAppliedImpulse();
     }
     DescribeOther(collision, *self, *other);
-    return collision;
 }
 
 // A touch measured by ClosestContact, as `self` sees it: one point and no impulse.
-Collision DescribeNearest(const PhysicsBody& self, const PhysicsBody& other, ContactPoint contact, bool asA) {
+void DescribeNearest(const PhysicsBody& self, const PhysicsBody& other, ContactPoint contact, bool asA,
+                     Collision& collision) {
     if (!asA) {
         std::swap(contact.thisCollider, contact.otherCollider);
         contact.normal = -contact.normal;
     }
-    Collision collision;
     collision.contacts.push_back(contact);
     DescribeOther(collision, self, other);
-    return collision;
-}
-
-void AddEvent(std::vector<ContactEvent>& events, Collision collision, bool begins) {
-    Collider* self = collision.contacts.front().thisCollider;
-    if (!self || !collision.collider) return;
-    ContactEvent event;
-    event.receiver = Receiver(*self);
-    event.begins = begins;
-    event.keepAlive = {Ref<Object>(collision.collider), Ref<Object>(collision.gameObject)};
-    event.collision = std::move(collision);
-    events.push_back(std::move(event));
 }
 
 // Bodies in the order their components were made, so that callbacks never follow addresses.
@@ -111,64 +76,111 @@ int CreationOrder(const PhysicsBody& body) {
 }  // namespace
 
 void ContactEvents::Deliver(btDispatcher& dispatcher) {
-    std::set<std::pair<const PhysicsBody*, const PhysicsBody*>> touching;
-    std::set<std::pair<const Collider*, const Collider*>> overlapping;
-    std::vector<ContactEvent> contacts;
-    std::vector<TriggerEvent> triggers;
-    std::vector<int> points;
+    contactCount_ = 0;
+    triggers_.clear();
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
-        const auto* a = static_cast<const PhysicsBody*>(manifold.getBody0()->getUserPointer());
-        const auto* b = static_cast<const PhysicsBody*>(manifold.getBody1()->getUserPointer());
-        if (!a || !b) continue;
-        const bool trigger = a->isTrigger() || b->isTrigger();
-        const float reach = trigger ? 0.0f : kContactOffset;
-        points.clear();
-        for (int i = 0; i < manifold.getNumContacts(); ++i) {
-            if (manifold.getContactPoint(i).getDistance() <= reach) points.push_back(i);
-        }
-        if (points.empty()) continue;
-        if (trigger) {
-            const btManifoldPoint& p = manifold.getContactPoint(points.front());
-            Collider* ca = a->ColliderAt(p.m_index0);
-            Collider* cb = b->ColliderAt(p.m_index1);
-            if (!ca || !cb) continue;
-            const std::pair<const Collider*, const Collider*> key = ca < cb ? std::make_pair(ca, cb) : std::make_pair(cb, ca);
-            if (!overlapping.insert(key).second || overlapping_.count(key)) continue;
-            triggers.push_back({Receiver(*ca), cb});
-            triggers.push_back({Receiver(*cb), ca});
-            continue;
-        }
-        const auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
-        if (!touching.insert(key).second) continue;
-        const bool begins = !touching_.count(key);
-        for (const bool asBody0 : {true, false}) AddEvent(contacts, Describe(manifold, asBody0, points), begins);
+        CollectPair(*dispatcher.getManifoldByIndexInternal(m));
     }
-    // Pairs that touched last step but have no contact within reach in Bullet's manifolds now:
-    // still touching when their shapes are within reach, as Bullet may drop a manifold early.
-    std::vector<std::pair<const PhysicsBody*, const PhysicsBody*>> lost;
-    for (const auto& key : touching_) {
-        if (!touching.count(key) && key.first->hasBody() && key.second->hasBody()) lost.push_back(key);
+    KeepLostPairsWithinReach();
+    touching_.swap(touchingNow_);
+    touchingNow_.clear();
+    overlapping_.swap(overlappingNow_);
+    overlappingNow_.clear();
+    DeliverCollected();
+}
+
+void ContactEvents::CollectPair(const btPersistentManifold& manifold) {
+    const auto* a = static_cast<const PhysicsBody*>(manifold.getBody0()->getUserPointer());
+    const auto* b = static_cast<const PhysicsBody*>(manifold.getBody1()->getUserPointer());
+    if (!a || !b) return;
+    const bool trigger = a->isTrigger() || b->isTrigger();
+    const float reach = trigger ? 0.0f : kContactOffset;
+    points_.clear();
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        if (manifold.getContactPoint(i).getDistance() <= reach) points_.push_back(i);
     }
-    std::sort(lost.begin(), lost.end(), [](const auto& x, const auto& y) {
+    if (points_.empty()) return;
+    if (trigger) {
+        const btManifoldPoint& p = manifold.getContactPoint(points_.front());
+        Collider* ca = a->ColliderAt(p.m_index0);
+        Collider* cb = b->ColliderAt(p.m_index1);
+        if (!ca || !cb) return;
+        const ColliderPair key = ca < cb ? std::make_pair(ca, cb) : std::make_pair(cb, ca);
+        if (!overlappingNow_.insert(key).second || overlapping_.count(key)) return;
+        triggers_.push_back({Receiver(*ca), cb});
+        triggers_.push_back({Receiver(*cb), ca});
+        return;
+    }
+    const BodyPair key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+    if (!touchingNow_.insert(key).second) return;
+    const bool begins = !touching_.count(key);
+    for (const bool asBody0 : {true, false}) {
+        Describe(manifold, asBody0, points_, NextCollision());
+        CommitEvent(begins);
+    }
+}
+
+// Pairs that touched last step but have no contact within reach in Bullet's manifolds now:
+// still touching when their shapes are within reach, as Bullet may drop a manifold early.
+void ContactEvents::KeepLostPairsWithinReach() {
+    lost_.clear();
+    for (const BodyPair& key : touching_) {
+        if (!touchingNow_.count(key) && key.first->hasBody() && key.second->hasBody()) lost_.push_back(key);
+    }
+    std::sort(lost_.begin(), lost_.end(), [](const BodyPair& x, const BodyPair& y) {
         return std::make_pair(CreationOrder(*x.first), CreationOrder(*x.second)) <
                std::make_pair(CreationOrder(*y.first), CreationOrder(*y.second));
     });
-    for (const auto& [a, b] : lost) {
+    for (const auto& [a, b] : lost_) {
         ContactPoint nearest;
         if (!ClosestContact(*a, *b, kContactOffset, nearest)) continue;
-        touching.insert({a, b});
-        AddEvent(contacts, DescribeNearest(*a, *b, nearest, true), false);
-        AddEvent(contacts, DescribeNearest(*b, *a, nearest, false), false);
+        touchingNow_.insert({a, b});
+        DescribeNearest(*a, *b, nearest, true, NextCollision());
+        CommitEvent(false);
+        DescribeNearest(*b, *a, nearest, false, NextCollision());
+        CommitEvent(false);
     }
-    touching_ = std::move(touching);
-    overlapping_ = std::move(overlapping);
+}
 
-    for (ContactEvent& event : contacts) {
+Collision& ContactEvents::NextCollision() {
+    if (contactCount_ == contacts_.size()) contacts_.emplace_back();
+    Collision& collision = contacts_[contactCount_].collision;
+    collision.contacts.clear();
+    collision.impulse = Vector3::zero();
+    return collision;
+}
+
+void ContactEvents::CommitEvent(bool begins) {
+    ContactEvent& event = contacts_[contactCount_];
+    Collider* self = event.collision.contacts.front().thisCollider;
+    if (!self || !event.collision.collider) return;
+    event.receiver = Receiver(*self);
+    event.begins = begins;
+    event.otherCollider = event.collision.collider;
+    event.otherObject = event.collision.gameObject;
+    ++contactCount_;
+}
+
+template <class Call>
+void ContactEvents::CallBehaviours(GameObject& object, Call&& call) {
+    const Ref<GameObject> alive(&object);
+    receivers_.clear();
+    for (const auto& component : object.components()) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->IsAlive()) {
+            receivers_.push_back(behaviour);
+        }
+    }
+    for (Behaviour* behaviour : receivers_) {
+        if (!alive) return;
+        if (behaviour->IsAlive() && behaviour->isActiveAndEnabled()) call(*behaviour);
+    }
+}
+
+void ContactEvents::DeliverCollected() {
+    for (size_t i = 0; i < contactCount_; ++i) {
+        ContactEvent& event = contacts_[i];
         GameObject* receiver = event.receiver.get();
-        bool complete = receiver != nullptr;
-        for (const Ref<Object>& ref : event.keepAlive) complete = complete && ref;
-        if (!complete) continue;
+        if (!receiver || !event.otherCollider || !event.otherObject) continue;
         CallBehaviours(*receiver, [&](Behaviour& b) {
             if (event.begins) {
                 GuardedCall(b, "OnCollisionEnter", [&] { b.OnCollisionEnter(event.collision); });
@@ -177,13 +189,20 @@ void ContactEvents::Deliver(btDispatcher& dispatcher) {
             }
         });
     }
-    for (TriggerEvent& event : triggers) {
+    for (TriggerEvent& event : triggers_) {
         GameObject* receiver = event.receiver.get();
         if (!receiver || !event.other) continue;
         CallBehaviours(*receiver, [&](Behaviour& b) {
             if (Collider* other = event.other.get()) GuardedCall(b, "OnTriggerEnter", [&] { b.OnTriggerEnter(*other); });
         });
     }
+    // The records stay for the next step; what they point at does not.
+    for (size_t i = 0; i < contactCount_; ++i) {
+        contacts_[i].receiver.reset();
+        contacts_[i].otherCollider.reset();
+        contacts_[i].otherObject.reset();
+    }
+    triggers_.clear();
 }
 
 void ContactEvents::Forget(const PhysicsBody& body) {

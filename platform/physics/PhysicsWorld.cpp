@@ -213,6 +213,8 @@ struct PhysicsWorld::Impl {
     std::map<Collider*, std::unique_ptr<PhysicsBody>, InCreationOrder> standalone;
     std::vector<Collider*> unplaced;
     std::vector<WheelCollider*> wheels;
+    // Wheels on the ground this step, per body; kept between steps so a step allocates nothing.
+    std::vector<std::pair<const Rigidbody*, int>> wheelsDown;
     ContactEvents contacts;
     TriggerPairs2D triggers2D;
 
@@ -228,6 +230,14 @@ struct PhysicsWorld::Impl {
             collider.body_ = nullptr;
         }
         if (std::find(unplaced.begin(), unplaced.end(), &collider) == unplaced.end()) unplaced.push_back(&collider);
+    }
+
+    /// This step's count of wheels on the ground for one body (a few cars: a short list).
+    int& WheelsDown(const Rigidbody* body) {
+        for (auto& [owner, count] : wheelsDown) {
+            if (owner == body) return count;
+        }
+        return wheelsDown.emplace_back(body, 0).second;
     }
 
     /// Colliders within a body's object tree whose owner may change with it.
@@ -322,11 +332,11 @@ void PhysicsWorld::FixedStep(float dt) {
     for (auto& [collider, body] : impl_->standalone) body->PullFromScene(dt);
     for (auto& [rigidbody, body] : impl_->bodies) body->PullFromScene(dt);
 
-    std::map<const Rigidbody*, int, InCreationOrder> touching;
+    impl_->wheelsDown.clear();
     for (WheelCollider* wheel : impl_->wheels) {
-        if (wheel->Probe(dt)) ++touching[wheel->attachedRigidbody()];
+        if (wheel->Probe(dt)) ++impl_->WheelsDown(wheel->attachedRigidbody());
     }
-    for (WheelCollider* wheel : impl_->wheels) wheel->ApplyForces(dt, touching[wheel->attachedRigidbody()]);
+    for (WheelCollider* wheel : impl_->wheels) wheel->ApplyForces(dt, impl_->WheelsDown(wheel->attachedRigidbody()));
 
     for (auto& [rigidbody, body] : impl_->bodies) body->RememberVelocity();
     impl_->dynamics->stepSimulation(dt, 0);

@@ -1,6 +1,7 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include "platform/log/Log.h"
+#include "platform/prefs/Checkpointer.h"
 #include "platform/prefs/PendingWrites.h"
 #include "platform/prefs/SetAside.h"
 
@@ -28,6 +29,8 @@ constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
+constexpr const char* kInMemory = ":memory:";
+
 // Long enough for another launch's single write; a held lock is waited out in the background.
 constexpr int kMainThreadLockWaitMilliseconds = 100;
 
@@ -43,12 +46,13 @@ struct Connection {
     sqlite3_stmt* upsert = nullptr;
     Fault fault = Fault::None;
     std::string reason;
+    bool writeAheadLog = false;
 
     void Fail(Fault kind, std::string why) {
         sqlite3_finalize(select);
         sqlite3_finalize(upsert);
         sqlite3_close_v2(db);
-        *this = Connection{nullptr, nullptr, nullptr, kind, std::move(why)};
+        *this = Connection{nullptr, nullptr, nullptr, kind, std::move(why), false};
     }
 };
 
@@ -138,6 +142,10 @@ Connection Connect(const std::string& name) {
     // Another instance of the game may hold the write lock for a moment; a longer wait happens
     // on the background writer, never on the main thread.
     sqlite3_busy_timeout(c.db, kMainThreadLockWaitMilliseconds);
+    // A new file gets small pages: a write copies, checksums and logs one whole page, and a few
+    // hundred short keys fill only a handful. An existing file keeps the size it was made with,
+    // and a store in memory SQLite's default (no log, no disk: the size saves it nothing).
+    if (name != kInMemory && !Exec(c, "PRAGMA page_size = 1024")) return c;
     // FULL until write-ahead logging is known to be on: every commit is synced.
     if (!Exec(c, "PRAGMA synchronous = FULL") || !CheckOrCreateSchema(c) ||
         !Prepare(c, kSelect, c.select) || !Prepare(c, kUpsert, c.upsert)) {
@@ -149,7 +157,8 @@ Connection Connect(const std::string& name) {
     // logging is unsupported the rollback journal stays, synced on every commit.
     std::string mode;
     if (!QueryText(c, "PRAGMA journal_mode = WAL", mode)) return c;
-    if (mode == "wal") Exec(c, "PRAGMA synchronous = NORMAL");
+    c.writeAheadLog = mode == "wal";
+    if (c.writeAheadLog) Exec(c, "PRAGMA synchronous = NORMAL");
     return c;  // marked failed by Exec if the pragma itself errored
 }
 
@@ -184,26 +193,30 @@ std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(sqlite3* db, sqlite3_stmt* select, sqlite3_stmt* upsert, fs::path file, bool readOnly)
+PreferenceStore::PreferenceStore(sqlite3* db, sqlite3_stmt* select, sqlite3_stmt* upsert, fs::path file, bool readOnly,
+                                 bool writeAheadLog)
     : db_(db), select_(select), upsert_(upsert), file_(file), readOnly_(readOnly),
+      checkpointer_(writeAheadLog && !file_.empty() ? std::make_unique<Checkpointer>(db, file_) : nullptr),
       pending_(std::make_unique<PendingWrites>(std::move(file))) {}
 
 PreferenceStore::~PreferenceStore() {
     pending_.reset();  // stops the background writer before the connection goes
+    checkpointer_.reset();
     sqlite3_finalize(select_);
     sqlite3_finalize(upsert_);
     sqlite3_close_v2(db_);
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
-    Connection c = Connect(":memory:");
+    Connection c = Connect(kInMemory);
     if (c.fault != Fault::None) throw std::runtime_error("cannot create an in-memory preference store: " + c.reason);
-    return std::unique_ptr<PreferenceStore>(new PreferenceStore(c.db, c.select, c.upsert, {}, false));
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(c.db, c.select, c.upsert, {}, false, false));
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
     const auto adopt = [&file](const Connection& c, bool readOnly = false) {
-        return std::unique_ptr<PreferenceStore>(new PreferenceStore(c.db, c.select, c.upsert, file, readOnly));
+        return std::unique_ptr<PreferenceStore>(
+            new PreferenceStore(c.db, c.select, c.upsert, file, readOnly, c.writeAheadLog));
     };
     const std::string memoryOnly = "; keeping progress in memory only this run";
 
@@ -212,7 +225,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
     const fs::file_status status = fs::status(file, ignored);
     const bool exists = fs::exists(status);
     Connection c = exists && !fs::is_regular_file(status)
-                       ? Connection{nullptr, nullptr, nullptr, Fault::Damaged, "not a regular file"}
+                       ? Connection{nullptr, nullptr, nullptr, Fault::Damaged, "not a regular file", false}
                        : Connect(file.string());
     if (c.fault == Fault::None) return adopt(c);
     if (c.fault == Fault::Unavailable && exists) {
@@ -309,13 +322,14 @@ void PreferenceStore::Sync() {
     if (!pending_->Empty() && !readOnly_) pending_->TryWriteNow(db_, upsert_);
     // A checkpoint syncs the log and copies it into the file, so everything committed so far
     // survives a power cut, not only a crash of the process.
-    if (!readOnly_ && IsPersistent()) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (checkpointer_) checkpointer_->CheckpointNow();
 }
 
 void PreferenceStore::AdoptWritableFile() {
     if (!readOnly_ || !pending_->TakeFileWritable()) return;
     Connection c = Connect(file_.string());
     if (c.fault != Fault::None) return;  // the background writer keeps the values meanwhile
+    checkpointer_.reset();
     sqlite3_finalize(select_);
     sqlite3_finalize(upsert_);
     sqlite3_close_v2(db_);
@@ -323,6 +337,7 @@ void PreferenceStore::AdoptWritableFile() {
     select_ = c.select;
     upsert_ = c.upsert;
     readOnly_ = false;
+    if (c.writeAheadLog) checkpointer_ = std::make_unique<Checkpointer>(db_, file_);
     Log("Preference store " + Quoted(file_) + " can be written again; this run's changes are saved");
 }
 

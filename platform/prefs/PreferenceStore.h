@@ -11,11 +11,13 @@ struct sqlite3_stmt;
 
 namespace platform {
 
+class Checkpointer;
 class PendingWrites;
 
 /// Integer values under text keys, kept in one SQLite file. Every SetInt is its own committed
 /// transaction, so a write that has returned survives a crash or SIGKILL of the process; Sync()
-/// makes everything so far survive a power cut too.
+/// makes everything so far survive a power cut too. The disk syncs in between happen on a
+/// background thread (Checkpointer), not in SetInt.
 /// A key that was never written reads 0. Used from the main thread only.
 ///
 /// A file that cannot be written now (read-only, a full disk, a lock held by another process) is
@@ -46,7 +48,8 @@ public:
     bool IsPersistent() const { return !file_.empty(); }
 
 private:
-    PreferenceStore(sqlite3* db, sqlite3_stmt* select, sqlite3_stmt* upsert, std::filesystem::path file, bool readOnly);
+    PreferenceStore(sqlite3* db, sqlite3_stmt* select, sqlite3_stmt* upsert, std::filesystem::path file, bool readOnly,
+                    bool writeAheadLog);
     /// Once the background writer reached a file opened read-only, reopens it for writing.
     void AdoptWritableFile();
     /// Runs the lookup for `key`; true with `value` filled when the key exists.
@@ -58,6 +61,8 @@ private:
     sqlite3_stmt* upsert_;
     std::filesystem::path file_;
     bool readOnly_;
+    // Only for a writable file in write-ahead mode; otherwise every commit is synced or nothing is.
+    std::unique_ptr<Checkpointer> checkpointer_;
     // Values whose write failed: later reads in this run still see them, as the game expects.
     std::unique_ptr<PendingWrites> pending_;
     // A failing disk would otherwise log on every frame's read; the first failure says it all.

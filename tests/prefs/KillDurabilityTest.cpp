@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstdio>
 #include <poll.h>
 #include <random>
 #include <string>
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr int kKills = 100;
 constexpr int32_t kMaxWritesPerChild = 100000;
+constexpr int kLateKillEvery = 20;
 
 std::string Key(int run, int32_t i) { return "run" + std::to_string(run) + ".key" + std::to_string(i); }
 
@@ -99,13 +101,18 @@ TEST(KillDurability, EveryReturnedWriteSurvivesSigkill) {
     const fs::path file = folder / "prefs.sqlite";
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> delayMicros(0, 3000);
+    // Long enough for thousands of writes: the log is being copied into the file meanwhile, by
+    // the background thread and past its bound by the writer itself.
+    std::uniform_int_distribution<int> longDelayMicros(60000, 150000);
     std::vector<int32_t> reportedByRun;
 
     for (int run = 0; run < kKills; ++run) {
         // Every fourth kill comes at a moment counted from the child's start, so some land while
-        // the store is being opened or created; the others come during the writes.
+        // the store is being opened or created; the others come during the writes, a few of them
+        // late enough that checkpoints ran while the child wrote.
         const bool afterFirstWrite = run % 4 != 0;
-        reportedByRun.push_back(RunAndKill(file, run, std::chrono::microseconds(delayMicros(random)), afterFirstWrite));
+        const int delay = run % kLateKillEvery == kLateKillEvery / 2 ? longDelayMicros(random) : delayMicros(random);
+        reportedByRun.push_back(RunAndKill(file, run, std::chrono::microseconds(delay), afterFirstWrite));
 
         // The store may not exist yet when the first child died while creating it.
         if (fs::exists(file)) {
@@ -121,6 +128,10 @@ TEST(KillDurability, EveryReturnedWriteSurvivesSigkill) {
             }
         }
     }
+    // Not a requirement, a record of how far the late runs got (a background pass every thousand).
+    std::printf("writes before the late kills:");
+    for (int run = kLateKillEvery / 2; run < kKills; run += kLateKillEvery) std::printf(" %d", reportedByRun[run]);
+    std::printf("\n");
 }
 
 }  // namespace

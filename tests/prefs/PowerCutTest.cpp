@@ -25,7 +25,9 @@ TEST(PowerCut, EverythingWrittenBeforeTheLastSyncSurvives) {
     TempFolder folder;
     const fs::path file = folder / "prefs.sqlite";
     std::mt19937 random(20261225);
-    std::uniform_int_distribution<int> writes(1, 400);
+    // Up to a few background checkpoint passes a round, so a cut can come during one and a
+    // sync can come while one runs.
+    std::uniform_int_distribution<int> writes(1, 1500);
     std::vector<int> synced;  // by round: how many writes came before its sync
     int kept = 0;
     int lost = 0;

@@ -132,6 +132,17 @@ void TestDisk::Remember(File& file) {
     std::lock_guard lock(mutex_);
     images_[file.path] = std::move(content);
     ++syncs_;
+    if (std::this_thread::get_id() == setUpThread_) {
+        ++syncsOnSetUpThread_[file.path];
+    } else {
+        ++syncsOnOtherThreads_;
+    }
+}
+
+int TestDisk::SyncsOnSetUpThread(const fs::path& file) {
+    std::lock_guard lock(mutex_);
+    const auto it = syncsOnSetUpThread_.find(file.string());
+    return it == syncsOnSetUpThread_.end() ? 0 : it->second;
 }
 
 std::map<std::string, std::string> TestDisk::SyncedImages() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 // While it lives, every SQLite file goes through this disk, which can be full and remembers what
 // each file held at its last sync (what was in `folder` before counts as synced). Restore() puts
@@ -25,6 +26,10 @@ public:
     static void Restore(const std::filesystem::path& folder, const std::map<std::string, std::string>& images);
 
     int syncs() const { return syncs_; }
+    /// Syncs of `file` made on the thread that set this disk up: in a test, the game's main thread.
+    int SyncsOnSetUpThread(const std::filesystem::path& file);
+    /// Syncs of any file made on any other thread.
+    int syncsOnOtherThreads() const { return syncsOnOtherThreads_; }
     /// A full disk refuses every write and every new file.
     void SetFull(bool full) { full_ = full; }
 
@@ -42,6 +47,9 @@ private:
     sqlite3_vfs vfs_;
     std::mutex mutex_;
     std::map<std::string, std::string> images_;
-    int syncs_ = 0;
+    std::atomic<int> syncs_{0};
+    std::map<std::string, int> syncsOnSetUpThread_;  // by file
+    std::atomic<int> syncsOnOtherThreads_{0};
+    const std::thread::id setUpThread_ = std::this_thread::get_id();
     std::atomic<bool> full_{false};
 };

@@ -3,6 +3,7 @@
 #include "tests/support/StoredValue.h"
 #include "tests/support/TempFolder.h"
 #include "tests/prefs/TestDisk.h"
+#include "tests/prefs/WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -31,15 +32,6 @@ sqlite3* HoldingLock(const fs::path& file, const char* sql) {
     EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     return db;
-}
-
-bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 // Runs `check` as a user who may not write the folder: as root (who writes anything) in a child
