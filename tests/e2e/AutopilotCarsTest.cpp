@@ -35,18 +35,12 @@ TEST_P(AutopilotCars, FinishEveryLevelWithoutAHazard) {
     runner_.Step(2);
     ASSERT_NE(Car(), nullptr);
     const LevelRoad road = LevelRoad::Of(runner_.scene());
-    Autopilot& pilot = EngageAutopilot();
-    bool hazardHit = false;
-    const bool ended = runner_.RunUntil(
-        [&] {
-            hazardHit = hazardHit || Shown("Game Over Panel");
-            return hazardHit || !FinishArmed();
-        },
-        road.length / 8.0f + 10.0f);
+    const AutopilotRun run = RunTheAutopilot(RaceTimeLimit(road.length));
+    const Autopilot& pilot = *runner_.scene().FindObjectOfType<Autopilot>();
     std::printf("[ car %d ] level %2d  %6.1f s  %d resets\n", car, level, pilot.drivenSeconds(), pilot.resets());
-    EXPECT_FALSE(hazardHit) << "car " << car << ", level " << level << ": the run ended on a hazard or a fall at x = "
+    EXPECT_FALSE(run.hazardHit) << "car " << car << ", level " << level << ": the run ended on a hazard or a fall at x = "
                             << Car()->transform()->position().x;
-    EXPECT_TRUE(ended) << "car " << car << ", level " << level << ": no finish in time";
+    EXPECT_TRUE(run.ended) << "car " << car << ", level " << level << ": no finish in time";
 }
 
 INSTANTIATE_TEST_SUITE_P(Garage, AutopilotCars,

@@ -15,11 +15,6 @@ using namespace platform;
 
 namespace {
 
-/// Slower than this on average over the whole road, and the autopilot is not racing.
-constexpr float kSlowestAverageSpeed = 8.0f;
-/// Time for the start and the run-up, on top of the road's length at that speed.
-constexpr float kStartAllowance = 10.0f;
-
 [[maybe_unused]] int LevelsInTheBuildList() {
     return SceneNumbering::LevelCount(BuildList::Read(std::string(CURVED_CONTENT_DIR) + "/build.json"));
 }
@@ -37,23 +32,17 @@ TEST_P(AutopilotLevels, FinishesWithoutAHazardWithinItsTime) {
     if (!road.spline) GTEST_SKIP() << file << " has no road yet: a menu-only level file, nothing to drive";
     ASSERT_NE(Car(), nullptr) << "the camera placed the player's car";
 
-    const float limit = road.length / kSlowestAverageSpeed + kStartAllowance;
-    Autopilot& pilot = EngageAutopilot();
-    bool hazardHit = false;
-    const bool ended = runner_.RunUntil(
-        [&] {
-            hazardHit = hazardHit || Shown("Game Over Panel");
-            return hazardHit || !FinishArmed();
-        },
-        limit);
+    const float limit = RaceTimeLimit(road.length);
+    const AutopilotRun run = RunTheAutopilot(limit);
+    const Autopilot& pilot = *runner_.scene().FindObjectOfType<Autopilot>();
     const float driven = pilot.drivenSeconds();
     std::printf("[ autopilot ] level %2d  %6.1f s  (limit %5.1f s, road %6.0f m, %d resets)\n", level, driven, limit,
                 road.length, pilot.resets());
     RecordProperty("autopilot_seconds", std::to_string(driven));
 
-    EXPECT_FALSE(hazardHit) << file << ": the run ended on a hazard or a fall, car at " << Car()->transform()->position().x
+    EXPECT_FALSE(run.hazardHit) << file << ": the run ended on a hazard or a fall, car at " << Car()->transform()->position().x
                             << ", " << Car()->transform()->position().y << ", " << Car()->transform()->position().z;
-    ASSERT_TRUE(ended) << file << ": no finish within " << limit << " s";
+    ASSERT_TRUE(run.ended) << file << ": no finish within " << limit << " s";
     EXPECT_FALSE(FinishArmed()) << file;
     // The finish timeline runs: the driving controls went, the celebration camera comes.
     EXPECT_FALSE(Shown("Throttle"));

@@ -137,6 +137,28 @@ protected:
         return runner_.engine().clock().time - start;
     }
 
+    /// How long a level's autopilot may take over a road this long: slower than 8 m/s on average
+    /// and it is not racing, plus ten seconds for the start.
+    static float RaceTimeLimit(float roadLength) { return roadLength / 8.0f + 10.0f; }
+
+    /// How a drive by the level's autopilot ended.
+    struct AutopilotRun {
+        bool ended = false;      // the finish fired, or the run ended, in time
+        bool hazardHit = false;  // the game-over panel opened: a hazard or a fall
+    };
+    /// The level's autopilot drives until the finish fires or the run ends, `withinSeconds` at most.
+    AutopilotRun RunTheAutopilot(float withinSeconds) {
+        EngageAutopilot();
+        AutopilotRun run;
+        run.ended = runner_.RunUntil(
+            [&] {
+                run.hazardHit = run.hazardHit || Shown("Game Over Panel");
+                return run.hazardHit || !FinishArmed();
+            },
+            withinSeconds);
+        return run;
+    }
+
     /// The level's own autopilot takes the wheel (or, with `engaged` false, lets go of it).
     Autopilot& EngageAutopilot(bool engaged = true, bool avoidHazards = true) {
         Autopilot* pilot = runner_.scene().FindObjectOfType<Autopilot>();
