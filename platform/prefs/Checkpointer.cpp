@@ -50,20 +50,28 @@ void Checkpointer::Pass(sqlite3* db) {
     }
 }
 
-void Checkpointer::Run() {
+sqlite3* Checkpointer::OpenOwnConnection() const {
     sqlite3* db = nullptr;
     // A connection learns that the file is in write-ahead mode from its first read, and its
-    // checkpoints sync only with a synchronous setting above OFF.
-    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+    // checkpoints sync only with a synchronous setting above OFF. That read can meet the main
+    // connection busy with a write: it waits a little, and a failed open is tried again at the
+    // next request instead of leaving the log to the main thread for good.
+    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK || sqlite3_busy_timeout(db, 1000) != SQLITE_OK ||
         sqlite3_exec(db, "PRAGMA synchronous = NORMAL; PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db);
-        db = nullptr;  // the main thread's bound still keeps the log in check
+        return nullptr;
     }
+    return db;
+}
+
+void Checkpointer::Run() {
+    sqlite3* db = nullptr;
     std::unique_lock lock(wakeMutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || requested_.load(); });
         if (stop_) break;
         lock.unlock();
+        if (!db) db = OpenOwnConnection();
         if (db) {
             std::lock_guard pass(passing_);
             Pass(db);

@@ -39,6 +39,8 @@ private:
     static int OnCommit(void* self, sqlite3* db, const char* schema, int frames);
     /// One passive checkpoint through `db`; the caller holds passing_.
     void Pass(sqlite3* db);
+    /// The thread's own connection to the file, or null when it cannot have one now.
+    sqlite3* OpenOwnConnection() const;
     void Run();
 
     sqlite3* db_;
