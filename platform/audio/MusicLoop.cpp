@@ -35,13 +35,16 @@ public:
     Mix(size_t samples, int sampleRate) : buffer_(samples, 0.0f), rate_(sampleRate) {}
 
     size_t At(double seconds) const { return static_cast<size_t>(std::lround(seconds * rate_)); }
-    double rate() const { return rate_; }
+    /// How many of `length` seconds' samples from `from` on lie inside the loop.
+    size_t SamplesInside(size_t from, double length) const {
+        return std::min(At(length), buffer_.size() - std::min(from, buffer_.size()));
+    }
 
     /// A pitched note from `start` for `length` seconds: `harmonics` odd partials (up to four)
     /// falling off as 1/n (1 is a sine), shaped by a short attack, a decay to `sustain` and a release that ends
     /// exactly at the note's end.
     void Note(double start, double length, double hertz, float gain, int harmonics, double attack, float sustain) {
-        const size_t from = At(start), count = std::min(At(length), buffer_.size() - std::min(from, buffer_.size()));
+        const size_t from = At(start), count = SamplesInside(from, length);
         const double release = std::min(0.05, length * 0.3);
         // Each partial turns a unit vector by a fixed angle a sample: no sine call per sample.
         constexpr int kMostPartials = 4;
@@ -76,7 +79,7 @@ public:
     /// exponentially with time constant `decay`, cut to silence by `length`.
     void Hit(double start, double length, double highHertz, double lowHertz, double decay, float toneGain, float noiseGain,
              bool brightNoise, Random& noise) {
-        const size_t from = At(start), count = std::min(At(length), buffer_.size() - std::min(from, buffer_.size()));
+        const size_t from = At(start), count = SamplesInside(from, length);
         double phase = 0.0, previousNoise = 0.0;
         for (size_t i = 0; i < count; ++i) {
             const double t = static_cast<double>(i) / rate_;
