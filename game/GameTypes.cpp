@@ -58,6 +58,7 @@
 #include "game/track/KillVolume.h"
 #include "game/track/LevelCheck.h"
 #include "game/world/BlobShadow.h"
+#include "game/world/CoinModel.h"
 #include "game/world/CoinSpin.h"
 #include "game/world/RoadsideScenery.h"
 #include "game/world/WorldTheme.h"
@@ -142,6 +143,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<BlobShadow>(registry);
     RegisterComponent<LevelMapPages>(registry);
     RegisterComponent<LockedTile>(registry);
+    RegisterComponent<CoinModel>(registry);
     RegisterComponent<CoinSpin>(registry);
     RegisterComponent<RoadsideScenery>(registry);
     RegisterComponent<WorldTheme>(registry);

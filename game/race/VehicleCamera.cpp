@@ -26,6 +26,7 @@ using namespace platform;
 
 void VehicleCamera::Bind(TypeBinder<VehicleCamera>& b) {
     b.Field("Race_info_Panel", &VehicleCamera::Race_info_Panel)
+        .Field("Race_info_Button", &VehicleCamera::Race_info_Button)
         .Field("StartPoint", &VehicleCamera::StartPoint)
         .Field("Car_prefab", &VehicleCamera::Car_prefab)
         .Field("Bike_prefab", &VehicleCamera::Bike_prefab)
@@ -73,6 +74,7 @@ std::string SpeedLabel(float speed) {
 
 void VehicleCamera::Start() {
     if (Race_info_Panel) Race_info_Panel->SetActive(false);
+    if (Race_info_Button) Race_info_Button->SetActive(Race_info_Panel != nullptr);
     Progress::RecordLevelStarted(Scenes().GetActiveScene().buildIndex(), SceneNumbering::LevelCount(Scenes().buildList()));
     const ChosenVehicle chosen = Progress::Chosen();
     const bool bike = chosen.kind == VehicleKind::Bike;

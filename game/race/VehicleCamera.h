@@ -31,6 +31,9 @@ public:
     static constexpr float kResetCoolDown = kVehicleResetCoolDown;
 
     platform::Ref<platform::GameObject> Race_info_Panel;
+    /// The HUD button that opens the race info: shown only where there is such a panel, and
+    /// hidden with the rest of the HUD when the race ends.
+    platform::Ref<platform::GameObject> Race_info_Button;
     platform::Ref<platform::GameObject> StartPoint;
     std::vector<platform::Ref<platform::GameObject>> Car_prefab;
     /// The rideable bikes, by "Current_Bike", spawned when the bike showroom was chosen from last.

@@ -66,9 +66,12 @@ void FillRounded(ImDrawList& list, const std::array<Vector2, 4>& corners, Color 
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
-    const float rounding = std::min(high.x - low.x, high.y - low.y) * 0.22f;
+    // Corners and rim grow with a button's size but more slowly on a large panel, which would
+    // otherwise turn into a pill with a thick frame.
+    const float side = std::min(high.x - low.x, high.y - low.y);
+    const float rounding = std::min(side * 0.22f, 16.0f + side * 0.06f);
     list.AddRectFilled(low, high, ToImColor(color), rounding);
-    const float rim = std::max(1.5f, std::min(high.x - low.x, high.y - low.y) * 0.03f);
+    const float rim = std::max(1.5f, std::min(side * 0.03f, 2.0f + side * 0.01f));
     list.AddRect(low, high, ToImColor({1.0f, 1.0f, 1.0f, 0.45f * color.a}), rounding, ImDrawFlags_None, rim);
 }
 
