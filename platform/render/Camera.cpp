@@ -17,6 +17,7 @@ struct EnumNames<Camera::ClearFlags> {
 
 void Camera::Bind(TypeBinder<Camera>& b) {
     b.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("minimumHorizontalFieldOfView", &Camera::minimumHorizontalFieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
         .Field("backgroundColor", &Camera::backgroundColor)
@@ -41,8 +42,16 @@ int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
+float Camera::drawnFieldOfView() const {
+    const float across = aspect();
+    if (!(minimumHorizontalFieldOfView > 0.0f) || !(across > 0.0f)) return fieldOfView;
+    const float halfWidth = std::tan(std::min(minimumHorizontalFieldOfView, kWidestFieldOfView) * Mathf::Deg2Rad * 0.5f);
+    const float needed = 2.0f * std::atan(halfWidth / across) * Mathf::Rad2Deg;
+    return std::max(fieldOfView, std::min(needed, kWidestFieldOfView));
+}
+
 Matrix4x4 Camera::projectionMatrix() const {
-    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    return Matrix4x4::Perspective(drawnFieldOfView(), aspect(), nearClipPlane, farClipPlane);
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {
@@ -66,7 +75,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    const float halfHeight = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float halfHeight = std::tan(drawnFieldOfView() * Mathf::Deg2Rad * 0.5f);
     const float ndcX = screen.x / static_cast<float>(pixelWidth()) * 2.0f - 1.0f;
     const float ndcY = screen.y / static_cast<float>(pixelHeight()) * 2.0f - 1.0f;
     const Vector3 local{ndcX * halfHeight * aspect() * screen.z, ndcY * halfHeight * screen.z, screen.z};

@@ -29,6 +29,12 @@ class Camera final : public Behaviour {
 
     /// Vertical field of view in degrees.
     float fieldOfView = 60.0f;
+    /// On a tall screen the view opens up until it is at least this wide across (degrees; 0 keeps
+    /// `fieldOfView` at every shape), so a phone held upright still sees what stands beside the
+    /// middle of the picture.
+    float minimumHorizontalFieldOfView = 0.0f;
+    /// However narrow the screen, the drawn view opens no wider than this (degrees).
+    static constexpr float kWidestFieldOfView = 150.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
@@ -44,6 +50,9 @@ class Camera final : public Behaviour {
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;
+    /// The vertical field of view drawn with: `fieldOfView`, or wider where the screen is too
+    /// narrow for `minimumHorizontalFieldOfView`.
+    float drawnFieldOfView() const;
     Matrix4x4 projectionMatrix() const;
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 cameraToWorldMatrix() const;

@@ -12,7 +12,7 @@ ViewFrustum::ViewFrustum(const Camera& camera, float farthest)
     : worldToView_(camera.worldToCameraMatrix()),
       nearPlane_(camera.nearClipPlane),
       farPlane_(std::min(camera.farClipPlane, farthest)) {
-    const float halfV = Mathf::Clamp(camera.fieldOfView, 0.0f, 179.999f) * 0.5f * Mathf::Deg2Rad;
+    const float halfV = Mathf::Clamp(camera.drawnFieldOfView(), 0.0f, 179.999f) * 0.5f * Mathf::Deg2Rad;
     const float halfH = std::atan(std::tan(halfV) * camera.aspect());
     cosHalfV_ = std::cos(halfV);
     sinHalfV_ = std::sin(halfV);

@@ -48,7 +48,8 @@ TEST_P(BikeScreenshots, TheBikeLeansThroughACurveInTheMiddleOfThePicture) {
     const int top = h * 28 / 100, bottom = h * 62 / 100;
     EXPECT_GT(shot.Share(w * 2 / 5, top, w * 3 / 5, bottom, Suit), 0.08) << "the rider in the middle";
     EXPECT_GT(shot.Share(w * 2 / 5, top, w * 3 / 5, bottom, Paint), 0.004) << "the red bike under the rider";
-    EXPECT_LT(shot.Share(0, top, w / 5, bottom, Suit), 0.03) << "little of the kind at the side";
+    // The side is looked at below the dial, which stands at the upper left in portrait.
+    EXPECT_LT(shot.Share(0, h * 40 / 100, w / 5, bottom, Suit), 0.03) << "little of the kind at the side";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BikeScreenshots, ::testing::Values(ShotSize{1280, 720}, ShotSize{400, 700}));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/app/HeadlessRunner.h"
+#include "platform/display/Screen.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 
@@ -119,3 +120,40 @@ TEST_F(CameraProjection, MainPrefersTheFirstEnabledCameraTaggedMainCamera) {
 }
 
 }  // namespace
+
+struct WideningCase {
+    const char* what;
+    int width, height;
+    float fieldOfView, minimumAcross;
+    float drawn;  // the vertical field of view expected, degrees
+};
+
+class CameraWidening : public CameraProjection, public ::testing::WithParamInterface<WideningCase> {
+protected:
+    void TearDown() override { Screen::SetSize(1280, 720); }
+};
+
+// Where the view is wide enough it stays as set; where it is not, a point at half the minimum
+// angle off the axis lands on the screen's side edge.
+TEST_P(CameraWidening, OpensTheViewOnlyAsFarAsTheScreenNeeds) {
+    const WideningCase& c = GetParam();
+    Screen::SetSize(c.width, c.height);
+    camera->fieldOfView = c.fieldOfView;
+    camera->minimumHorizontalFieldOfView = c.minimumAcross;
+    EXPECT_NEAR(camera->drawnFieldOfView(), c.drawn, 0.01f);
+    const float halfV = std::tan(c.drawn * Mathf::Deg2Rad * 0.5f);
+    ExpectNear(camera->WorldToScreenPoint({0, 10 * halfV, 10}), {c.width * 0.5f, static_cast<float>(c.height), 10}, 0.05f);
+    if (c.drawn > c.fieldOfView && c.drawn < Camera::kWidestFieldOfView) {
+        const float halfH = std::tan(c.minimumAcross * Mathf::Deg2Rad * 0.5f);
+        EXPECT_NEAR(camera->WorldToScreenPoint({10 * halfH, 0, 10}).x, static_cast<float>(c.width), 0.05f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CameraWidening,
+    ::testing::Values(WideningCase{"LandscapeWideEnough", 1280, 720, 60, 70, 60},
+                      WideningCase{"PortraitWidened", 400, 700, 60, 70, 101.565f},
+                      WideningCase{"PortraitWithoutAMinimum", 400, 700, 60, 0, 60},
+                      WideningCase{"PortraitAlreadyWide", 400, 700, 110, 70, 110},
+                      WideningCase{"NeedleThinStopsAtTheWidest", 10, 1000, 60, 90, Camera::kWidestFieldOfView}),
+    [](const auto& info) { return std::string(info.param.what); });
