@@ -1,5 +1,7 @@
 #include "game/models/LightGlow.h"
 
+#include <algorithm>
+
 #include "platform/math/Mathf.h"
 #include "platform/render/Material.h"
 #include "platform/scene/TypeBinder.h"
@@ -7,7 +9,8 @@
 using namespace platform;
 
 void LightGlow::Bind(TypeBinder<LightGlow>& b) {
-    b.Field("light", &LightGlow::light).Field("lens", &LightGlow::lens).Field("fullIntensity", &LightGlow::fullIntensity);
+    b.Field("light", &LightGlow::light).Field("lens", &LightGlow::lens).Field("fullIntensity", &LightGlow::fullIntensity)
+        .Field("restingGlow", &LightGlow::restingGlow);
 }
 
 void LightGlow::LateUpdate() {
@@ -15,7 +18,8 @@ void LightGlow::LateUpdate() {
     MeshRenderer* renderer = lens.get();
     if (!source || !renderer) return;
     // A switched-off light may still hold an intensity; it glows only while it shines.
-    const float level = source->enabled() ? Mathf::Clamp01(source->intensity / fullIntensity) : 0.0f;
+    const float shining = source->enabled() ? Mathf::Clamp01(source->intensity / fullIntensity) : 0.0f;
+    const float level = std::max(Mathf::Clamp01(restingGlow), shining);
     Color color = source->color;
     color.a = level;
     renderer->material()->color = color;

@@ -9,8 +9,9 @@ template <class T>
 class TypeBinder;
 }
 
-/// A lens that glows as brightly as its light shines: the renderer's colour fades from clear to
-/// the light's colour as the light's intensity goes from 0 to `fullIntensity`.
+/// A lens that glows as brightly as its light shines: the renderer's colour fades from
+/// `restingGlow` to the light's full colour as the light's intensity goes from 0 to
+/// `fullIntensity`.
 class LightGlow : public platform::Behaviour {
     CURVED_COMPONENT(LightGlow, platform::Behaviour)
     static void Bind(platform::TypeBinder<LightGlow>& b);
@@ -18,6 +19,9 @@ class LightGlow : public platform::Behaviour {
     platform::Ref<platform::Light> light;
     platform::Ref<platform::MeshRenderer> lens;
     float fullIntensity = 8.0f;
+    /// How much the lens shows while its light is dark: tail lamps stay lit at night and day,
+    /// and braking brightens them.
+    float restingGlow = 0.0f;
 
     void LateUpdate() override;
 };

@@ -64,8 +64,8 @@ void VehicleModel::Awake() {
         filter->sharedMesh = wheelMesh;
         EnsureRenderer(*wheel)->SetSharedMaterial(VertexPaint());
     }
-    PlaceLights(brakeLights, shape->TailLights(), shape->bike ? 0.12f : 0.3f);
-    PlaceLights(reverseLights, shape->ReverseLights(), 0.12f);
+    PlaceLights(brakeLights, shape->TailLights(), shape->bike ? 0.12f : 0.3f, kTailLampGlow);
+    PlaceLights(reverseLights, shape->ReverseLights(), 0.12f, 0.0f);
     if (BoxCollider* box = collider.get()) {
         const Bounds core = VehicleMeshes::BodyCore(*shape);
         box->center = core.center;
@@ -84,7 +84,8 @@ void VehicleModel::Awake() {
     }
 }
 
-void VehicleModel::PlaceLights(const std::vector<Ref<Light>>& lights, const std::vector<Vector3>& spots, float lensWidth) {
+void VehicleModel::PlaceLights(const std::vector<Ref<Light>>& lights, const std::vector<Vector3>& spots, float lensWidth,
+                               float restingGlow) {
     for (size_t i = 0; i < lights.size() && i < spots.size(); ++i) {
         Light* light = lights[i].get();
         if (!light) continue;
@@ -102,6 +103,7 @@ void VehicleModel::PlaceLights(const std::vector<Ref<Light>>& lights, const std:
         auto* glow = lens->AddComponent<LightGlow>();
         glow->light = light;
         glow->lens = renderer;
+        glow->restingGlow = restingGlow;
     }
 }
 

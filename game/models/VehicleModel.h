@@ -50,8 +50,11 @@ class VehicleModel : public platform::Behaviour {
     /// The shape `style` names; null (and an error logged once at wake) for an unknown name.
     const VehicleShape* Shape() const;
 
+    /// How much the tail lamps' lenses glow while the brake lights are off.
+    static constexpr float kTailLampGlow = 0.4f;
+
 private:
     void PlaceLights(const std::vector<platform::Ref<platform::Light>>& lights, const std::vector<platform::Vector3>& spots,
-                     float lensWidth);
+                     float lensWidth, float restingGlow);
     void AddShadow(const VehicleShape& shape);
 };
