@@ -1,6 +1,7 @@
 #include "game/flow/finishScript.h"
 
 #include "game/flow/ClaimSelection.h"
+#include "game/flow/VehicleCard.h"
 #include "game/keys/ProgressKeys.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "platform/loading/SceneManager.h"
@@ -24,6 +25,7 @@ void finishScript::Bind(TypeBinder<finishScript>& b) {
         .Field("Coin_position", &finishScript::Coin_position)
         .Field("Car_Claim_panel", &finishScript::Car_Claim_panel)
         .Field("Car_claim_position", &finishScript::Car_claim_position)
+        .Field("Car_claim_name", &finishScript::Car_claim_name)
         .Field("Car_Unlocked_panel", &finishScript::Car_Unlocked_panel)
         .Field("Particle_1", &finishScript::Particle_1)
         .Field("Particle_2", &finishScript::Particle_2)
@@ -112,6 +114,10 @@ void finishScript::Show_Claim_cars() {
     if (Claimed_car >= static_cast<int>(car_Claim.size()) || !car_Claim[Claimed_car]) return;
     Transform* stand = Car_claim_position ? Car_claim_position->transform() : transform();
     offeredCar_ = GameObject::Instantiate(car_Claim[Claimed_car].get(), stand->position(), stand->rotation());
+    if (Text* label = Car_claim_name.get()) {
+        const VehicleCard* card = offeredCar_ ? offeredCar_->GetComponent<VehicleCard>() : nullptr;
+        label->text = card ? card->displayName : "";
+    }
 }
 
 void finishScript::Call_Claim_cars() { Invoke("Show_Claim_cars", kClaimDelay); }

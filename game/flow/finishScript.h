@@ -4,6 +4,7 @@
 
 #include "game/flow/TwoStageLoader.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/Text.h"
 
 /// The finish line: records the level as the one played last, runs the celebration when the
 /// player's vehicle touches it (panels, effects and cameras on a timeline), then offers a car the
@@ -29,6 +30,8 @@ class finishScript : public TwoStageLoader {
     platform::Ref<platform::GameObject> Coin_position;
     platform::Ref<platform::GameObject> Car_Claim_panel;
     platform::Ref<platform::GameObject> Car_claim_position;
+    /// Shows the offered car's name (its `VehicleCard`) on the claim panel.
+    platform::Ref<platform::Text> Car_claim_name;
     platform::Ref<platform::GameObject> Car_Unlocked_panel;
     platform::Ref<platform::GameObject> Particle_1;
     platform::Ref<platform::GameObject> Particle_2;

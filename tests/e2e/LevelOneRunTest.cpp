@@ -87,6 +87,7 @@ TEST_F(LevelOneRun, DrivesToTheFinishTakesTheCoinsClaimsTheOfferedCarAndMovesOn)
     GameObject* offered = GameObject::Find("Claim Car 1");
     ASSERT_NE(offered, nullptr);
     EXPECT_LT((offered->transform()->position() - GameObject::Find("Claim Stand")->transform()->position()).magnitude(), 1e-3f);
+    EXPECT_EQ(GameObject::Find("Claim Car Name")->GetComponent<Text>()->text, "Pickup") << "the panel names the offer";
     ExpectProgress(progress, "claim offer");
 
     ASSERT_TRUE(Tap("Claim Button"));
