@@ -4,7 +4,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libLLVM\nleak:swrast_dri\nleak:_dl_map_object_deps\nleak:add_to_global_resize\n";
 }
 
-// LeakSanitizer's tracer can crash (signal 11, after every test passed) while it walks the
-// dynamic loader's blocks as roots once Mesa's libraries are pinned; it depends on the build's
-// memory layout. Leaving those blocks out of the roots avoids it; they hold nothing of ours.
-extern "C" const char* __lsan_default_options() { return "use_ld_allocations=0"; }
+// LeakSanitizer's tracer crashed (signal 11, after every test passed) in some builds and not in
+// others. Its verbose log shows why: it read a dynamic TLS block at a nonsense address. The
+// sanitizer runtime's __tls_get_addr interceptor takes a block that happens to start 16 bytes
+// into a page for an old glibc's block header and reads a bogus address and size from the words
+// before it; whether some block lands there depends on the build's memory layout. Without the
+// interceptor the tracer leaves dynamic TLS out of its roots (it holds nothing of ours), and the
+// loader's blocks likewise.
+extern "C" const char* __lsan_default_options() { return "use_ld_allocations=0:intercept_tls_get_addr=0"; }
