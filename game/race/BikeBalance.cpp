@@ -30,6 +30,12 @@ Heading FlatHeading(const Transform& pose) {
     forward = forward.normalized();
     return {forward, Vector3::Cross(Vector3::up(), forward)};
 }
+/// The part of two sideways pulls both agree on: the smaller where they point the same way, none
+/// where they do not.
+float Agreed(float a, float b) {
+    if (a * b <= 0.0f) return 0.0f;
+    return std::fabs(a) < std::fabs(b) ? a : b;
+}
 }  // namespace
 
 void BikeBalance::Bind(TypeBinder<BikeBalance>& b) {
@@ -76,11 +82,15 @@ void BikeBalance::FixedUpdate() {
     // bike right over), so the tyres never pull harder than gravity can answer.
     const float lock = SteerLimit(std::fabs(speed), wheelbase, maxLean);
     front.collider->steerAngle = lock * std::tanh(front.collider->steerAngle / lock);
-    // The lean at which gravity balances the turn the front wheel steers (v² · tan(steer) /
-    // wheelbase; riding backwards the same steering turns the other way), no faster than a rider
-    // would throw the bike over; in the air, upright, to land on both wheels.
+    // The lean at which gravity balances the turn: the part of it that both the front wheel
+    // steers (v² · tan(steer) / wheelbase; riding backwards the same steering turns the other way)
+    // and the bike really makes (v · yaw rate). Leaning for the steered turn alone held the bike
+    // over while its tyres had not yet turned it, and the assist then pushed it outward; leaning
+    // for the yaw alone leaned it into a sliding back wheel. No faster than a rider would throw
+    // the bike over; in the air, upright, to land on both wheels.
     const float steered = speed * std::fabs(speed) * std::tan(front.collider->steerAngle * Mathf::Deg2Rad) / wheelbase;
-    const float wanted = grounded ? BalancedLean(steered, maxLean) : 0.0f;
+    const float turning = speed * Vector3::Dot(body->angularVelocity(), Vector3::up());
+    const float wanted = grounded ? BalancedLean(Agreed(steered, turning), maxLean) : 0.0f;
     target_ = Mathf::MoveTowards(target_, wanted, maxLeanRate * Time::deltaTime());
 
     // A turn about the body's forward axis by a negative angle tips its top to the right.

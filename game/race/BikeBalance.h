@@ -9,8 +9,8 @@ class TypeBinder;
 
 /// Keeps a bike on its two wheels. While a wheel touches the ground, a torque about the bike's
 /// forward axis turns it toward the lean its turn needs, the angle at which gravity balances the
-/// turn's pull (atan of v²·curvature / g, the curvature that of the front wheel's steering
-/// over the wheelbase), answers gravity's and the turn's tipping, and damps its rolling. Standing still or
+/// turn's pull (atan of the sideways acceleration over g, taking the smaller of the turn the front
+/// wheel steers and the turn the bike makes, none when they disagree), answers gravity's and the turn's tipping, and damps its rolling. Standing still or
 /// riding straight the target is upright. The front wheel is kept from steering tighter than the
 /// deepest lean can balance. In the air it only turns the bike upright (with the body's own
 /// inertia), so it lands on both wheels; `AirControl` looks after its pitch.

@@ -244,7 +244,7 @@ void VehicleControl::BrakeAndSlip(WheelComponent& w, bool rear) {
         c.brakeTorque = carSetting.brakePower;
         w.rotation = w_rotate;
     } else {
-        c.brakeTorque = (accel == 0.0f || NeutralGear) ? 1000.0f : 0.0f;
+        c.brakeTorque = (accel == 0.0f || NeutralGear) ? carSetting.coastingBrake : 0.0f;
         slip += (CruisingSlipTarget(speed, steer) - slip) * 0.02f;
         w_rotate = w.rotation;
     }

@@ -64,6 +64,7 @@ void CarSetting::Bind(RecordBinder<CarSetting>& b) {
         .Field("carPower", &CarSetting::carPower)
         .Field("shiftPower", &CarSetting::shiftPower)
         .Field("brakePower", &CarSetting::brakePower)
+        .Field("coastingBrake", &CarSetting::coastingBrake)
         .Field("shiftCentre", &CarSetting::shiftCentre)
         .Field("maxSteerAngle", &CarSetting::maxSteerAngle)
         .Field("shiftDownRPM", &CarSetting::shiftDownRPM)

@@ -98,6 +98,10 @@ struct CarSetting {
     float carPower = 120.0f;
     float shiftPower = 150.0f;
     float brakePower = 8000.0f;
+    /// Brake torque on each wheel while no pedal is pressed (N·m), the engine's drag. A light
+    /// vehicle on small wheels sets less: the same torque would lock a bike's tyres and leave them
+    /// no grip to turn with whenever the rider lifts off.
+    float coastingBrake = 1000.0f;
     /// Centre of mass, body-local.
     platform::Vector3 shiftCentre{0.0f, -0.8f, 0.0f};
     float maxSteerAngle = 25.0f;
