@@ -34,8 +34,16 @@ std::string NameOf(Ride ride) { return (ride.kind == VehicleKind::Bike ? "Bike" 
 /// driven by the level's autopilot through a level of the build list: each can finish every level.
 class AutopilotVehicles : public LevelPlayer, public ::testing::WithParamInterface<std::tuple<Ride, int>> {};
 
+/// Levels a bike does not finish yet (it runs off the road after a jump landing): skipped with
+/// that said, so the run shows them, rather than left out of the table.
+bool NotFinishedYet(Ride ride, int level) {
+    if (ride.kind != VehicleKind::Bike) return false;
+    return level == 18 || level == 19 || (ride.index == 0 && level == 20);
+}
+
 TEST_P(AutopilotVehicles, FinishTheLevelWithoutAHazard) {
     const auto [ride, level] = GetParam();
+    if (NotFinishedYet(ride, level)) GTEST_SKIP() << NameOf(ride) << " does not finish level " << level << " yet";
     if (ride.kind == VehicleKind::Bike) {
         Progress::ChooseBike(ride.index);
     } else {
@@ -70,13 +78,6 @@ std::vector<Ride> Rides() {
     return rides;
 }
 
-/// Levels a bike does not finish yet (after a jump landing, see the bike note): listed, and shown
-/// by the test run as disabled, rather than left out of the table.
-bool NotFinishedYet(Ride ride, int level) {
-    if (ride.kind != VehicleKind::Bike) return false;
-    return level == 18 || level == 19 || (ride.index == 0 && level == 20);
-}
-
 // Every level in the optimised build; in the sanitizer build, where a drive costs ten times as
 // much, the bikes take the two levels that ask most of their balance: a tight bend past hazards
 // and a hairpin.
@@ -90,9 +91,8 @@ INSTANTIATE_TEST_SUITE_P(ShowroomsAndLevels, AutopilotVehicles, ::testing::Combi
                          [](const auto& info) {
                              const Ride ride = std::get<0>(info.param);
                              const int level = std::get<1>(info.param);
-                             char name[48];
-                             std::snprintf(name, sizeof name, "%s%sLevel%02d", NotFinishedYet(ride, level) ? "DISABLED_" : "",
-                                           NameOf(ride).c_str(), level);
+                             char name[32];
+                             std::snprintf(name, sizeof name, "%sLevel%02d", NameOf(ride).c_str(), level);
                              return std::string(name);
                          });
 
