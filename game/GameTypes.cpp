@@ -34,6 +34,7 @@
 #include "game/models/VehicleModel.h"
 #include "game/race/AirControl.h"
 #include "game/race/BikeBalance.h"
+#include "game/race/TractionControl.h"
 #include "game/race/AntiRollBar.h"
 #include "game/race/AutoUpright.h"
 #include "game/race/CarExample.h"
@@ -112,6 +113,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
 
     RegisterComponent<AirControl>(registry);
     RegisterComponent<BikeBalance>(registry);
+    RegisterComponent<TractionControl>(registry);
     RegisterComponent<AntiRollBar>(registry);
     RegisterComponent<AutoUpright>(registry);
     RegisterComponent<CarExample>(registry);

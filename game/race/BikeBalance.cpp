@@ -30,17 +30,12 @@ Heading FlatHeading(const Transform& pose) {
     forward = forward.normalized();
     return {forward, Vector3::Cross(Vector3::up(), forward)};
 }
-/// The part of two sideways pulls both agree on: the smaller where they point the same way, none
-/// where they do not.
-float Agreed(float a, float b) {
-    if (a * b <= 0.0f) return 0.0f;
-    return std::fabs(a) < std::fabs(b) ? a : b;
-}
 }  // namespace
 
 void BikeBalance::Bind(TypeBinder<BikeBalance>& b) {
     b.Field("maxLean", &BikeBalance::maxLean)
         .Field("maxLeanRate", &BikeBalance::maxLeanRate)
+        .Field("tyreSlip", &BikeBalance::tyreSlip)
         .Field("stiffness", &BikeBalance::stiffness)
         .Field("damping", &BikeBalance::damping)
         .Field("maxAngularAcceleration", &BikeBalance::maxAngularAcceleration);
@@ -48,6 +43,11 @@ void BikeBalance::Bind(TypeBinder<BikeBalance>& b) {
 
 float BikeBalance::BalancedLean(float lateralAcceleration, float maxLeanDegrees) {
     return Mathf::Clamp(std::atan(lateralAcceleration / kGravity) * Mathf::Rad2Deg, -maxLeanDegrees, maxLeanDegrees);
+}
+
+float BikeBalance::AgreedPull(float steered, float turning) {
+    if (steered * turning <= 0.0f) return 0.0f;
+    return std::fabs(steered) < std::fabs(turning) ? steered : turning;
 }
 
 float BikeBalance::SteerLimit(float speed, float wheelbase, float maxLeanDegrees) {
@@ -80,7 +80,10 @@ void BikeBalance::FixedUpdate() {
     // No rider turns tighter than the deepest lean can balance: the front wheel's angle bends
     // smoothly into that lock (a small turn of the wheel steers as on a car, a full one leans the
     // bike right over), so the tyres never pull harder than gravity can answer.
-    const float lock = SteerLimit(std::fabs(speed), wheelbase, maxLean);
+    // The tyres turn the bike only as they slip sideways: the lock leaves room for that slip angle
+    // on top of the turn's own angle, or at speed the tyres could never pull the deepest lean's turn.
+    const float slipAngle = std::atan(tyreSlip / std::max(std::fabs(speed), 1.0f)) * Mathf::Rad2Deg;
+    const float lock = SteerLimit(std::fabs(speed), wheelbase, maxLean) + slipAngle;
     front.collider->steerAngle = lock * std::tanh(front.collider->steerAngle / lock);
     // The lean at which gravity balances the turn: the part of it that both the front wheel
     // steers (v² · tan(steer) / wheelbase; riding backwards the same steering turns the other way)
@@ -90,7 +93,7 @@ void BikeBalance::FixedUpdate() {
     // the bike over; in the air, upright, to land on both wheels.
     const float steered = speed * std::fabs(speed) * std::tan(front.collider->steerAngle * Mathf::Deg2Rad) / wheelbase;
     const float turning = speed * Vector3::Dot(body->angularVelocity(), Vector3::up());
-    const float wanted = grounded ? BalancedLean(Agreed(steered, turning), maxLean) : 0.0f;
+    const float wanted = grounded ? BalancedLean(AgreedPull(steered, turning), maxLean) : 0.0f;
     target_ = Mathf::MoveTowards(target_, wanted, maxLeanRate * Time::deltaTime());
 
     // A turn about the body's forward axis by a negative angle tips its top to the right.

@@ -24,6 +24,9 @@ public:
     float maxLean = 35.0f;
     /// How fast the target lean moves, degrees per second.
     float maxLeanRate = 90.0f;
+    /// How fast (m/s) the tyres slide sideways while they pull the deepest lean's turn; the front
+    /// wheel may steer that slip angle beyond the turn's own angle.
+    float tyreSlip = 0.6f;
     /// Angular acceleration (rad/s²) per radian between the lean and its target.
     float stiffness = 250.0f;
     /// Angular acceleration (rad/s²) per rad/s of roll.
@@ -34,6 +37,11 @@ public:
     /// The lean (degrees, positive to the right) at which gravity balances a turn pulling the bike
     /// toward its right at `lateralAcceleration` m/s², within ±`maxLeanDegrees`.
     static float BalancedLean(float lateralAcceleration, float maxLeanDegrees);
+
+    /// The sideways pull (m/s², positive to the right) the lean is set for: the part of the turn the
+    /// front wheel steers (`steered`) that the bike really makes (`turning`), the smaller of the
+    /// two where they agree, none where they pull opposite ways.
+    static float AgreedPull(float steered, float turning);
 
     /// The steering lock (degrees) of a bike of `wheelbase` metres at `speed` m/s whose turn
     /// needs exactly `maxLeanDegrees`; the front wheel is held within it.

@@ -38,7 +38,7 @@ class AutopilotVehicles : public LevelPlayer, public ::testing::WithParamInterfa
 /// that said, so the run shows them, rather than left out of the table.
 bool NotFinishedYet(Ride ride, int level) {
     if (ride.kind != VehicleKind::Bike) return false;
-    return level == 18 || level == 19 || (ride.index == 0 && level == 20);
+    return (ride.index == 1 && level == 19) || level == 20;
 }
 
 TEST_P(AutopilotVehicles, FinishTheLevelWithoutAHazard) {

@@ -37,7 +37,7 @@ TEST_P(BikeScreenshots, TheBikeLeansThroughACurveInTheMiddleOfThePicture) {
     auto* balance = Car()->GetComponent<BikeBalance>();
     ASSERT_NE(balance, nullptr) << "the level spawned a bike";
     // Into the first curve, then on until the bike leans into it.
-    ASSERT_TRUE(DriveUntil([&] { return Car()->transform()->position().x > 40.0f && std::fabs(balance->lean()) > 8.0f; }, 20.0f));
+    ASSERT_TRUE(DriveUntil([&] { return Car()->transform()->position().x > 40.0f && std::fabs(balance->lean()) > 10.0f; }, 20.0f));
     const ShotSize& size = GetParam();
     const ScreenShot shot = Take("level01_bike_" + std::to_string(size.width) + "x" + std::to_string(size.height), size.width, size.height);
     if (!skipped_.empty()) GTEST_SKIP() << skipped_;

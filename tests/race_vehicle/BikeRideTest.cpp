@@ -159,6 +159,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, BikeLeanRule,
                          testing::Values(LeanCase{0.0f, 0.0f}, LeanCase{9.81f, 40.0f}, LeanCase{-9.81f, -40.0f},
                                          LeanCase{3.0f, 17.0f}, LeanCase{-3.0f, -17.0f}, LeanCase{8.0f, 39.2f}));
 
+struct PullCase {
+    float steered;   // m/s², the turn the front wheel asks
+    float turning;   // m/s², the turn the bike makes
+    float expected;  // m/s², what the lean is set for
+};
+
+class BikePullRule : public ::testing::TestWithParam<PullCase> {};
+
+TEST_P(BikePullRule, LeansForTheTurnBothTheSteeringAndTheBikeAgreeOn) {
+    EXPECT_FLOAT_EQ(BikeBalance::AgreedPull(GetParam().steered, GetParam().turning), GetParam().expected);
+}
+
+// Steered ahead of the turn (turn-in), the turn ahead of the steering (a sliding back wheel), and
+// the two opposed (a slide the wrong way, or straightening up).
+INSTANTIATE_TEST_SUITE_P(Cases, BikePullRule,
+                         testing::Values(PullCase{6.0f, 2.0f, 2.0f}, PullCase{2.0f, 6.0f, 2.0f}, PullCase{-6.0f, -2.0f, -2.0f},
+                                         PullCase{-2.0f, -6.0f, -2.0f}, PullCase{3.0f, -3.0f, 0.0f}, PullCase{-1.0f, 4.0f, 0.0f},
+                                         PullCase{0.0f, 5.0f, 0.0f}, PullCase{5.0f, 0.0f, 0.0f}));
+
 struct LockCase {
     float speed;  // m/s
     float expected;  // degrees
