@@ -93,6 +93,9 @@ void AddCarExtras(ColouredMesh& mesh, const VehicleShape& s, Color main, Color a
     mesh.AddBox({0, bumperY, front + kBumperDepth / 2}, {s.width * 0.96f, 0.16f, kBumperDepth}, kTrim);
     mesh.AddBox({0, bumperY, rear - kBumperDepth / 2}, {s.width * 0.96f, 0.16f, kBumperDepth}, kTrim);
     mesh.AddBox({0, (s.bottom + s.noseTop) / 2 + 0.06f, front + 0.01f}, {s.width * 0.36f, 0.1f, 0.04f}, kTrim);  // grille
+    // Number plates: on the front bumper, and on the tail above the rear one.
+    mesh.AddBox({0, bumperY, front + kBumperDepth - 0.005f}, kPlateSize, kPlate);
+    mesh.AddBox({0, bumperY + 0.17f, rear - 0.01f}, kPlateSize, kPlate);
 
     // The accent runs along both flanks under the belt line, clear of the arches.
     const float nose = front - std::min(0.2f, 0.25f * (front - WindscreenBase(s)));

@@ -15,6 +15,8 @@ inline constexpr platform::Color kRim{0.78f, 0.8f, 0.84f, 1.0f};
 inline constexpr platform::Color kHeadLight{1.0f, 0.96f, 0.78f, 1.0f};
 inline constexpr platform::Color kTailLight{0.55f, 0.03f, 0.03f, 1.0f};
 inline constexpr platform::Color kTrim{0.12f, 0.12f, 0.13f, 1.0f};
+inline constexpr platform::Color kPlate{0.9f, 0.9f, 0.84f, 1.0f};
+inline constexpr platform::Vector3 kPlateSize{0.52f, 0.12f, 0.02f};
 
 /// The body shell: the side profile lofted across the width along a spline and capped, the glass
 /// cabin, roof, bumpers, lights and the style's extras; paint `main` with `accent` trim. One
