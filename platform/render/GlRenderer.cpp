@@ -15,6 +15,7 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuMeshCache.h"
 #include "platform/render/GpuTextureCache.h"
+#include "platform/render/LitPrograms.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/LineRibbon.h"
@@ -32,45 +33,13 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextQuads.h"
 #include "platform/render/WorldShaderSource.h"
+#include "platform/render/WorldUniforms.h"
+#include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/engine/Engine.h"
 
 namespace platform {
 namespace {
-
-/// Uniform locations of a world program; the unlit one lacks the lighting ones (-1, ignored).
-struct WorldUniforms {
-    int model = -1, view = -1, projection = -1, color = -1, texture = -1, textured = -1;
-    int curvatureX = -1, curvatureY = -1, distance = -1;
-    int normalMatrix = -1, ambient = -1;
-    int directionalCount = -1, directionalTowards = -1, directionalColor = -1;
-    int pointCount = -1, pointPositionRange = -1, pointColor = -1;
-    int emission = -1, cameraPosition = -1, fogColor = -1, fogRange = -1;
-
-    explicit WorldUniforms(const GlProgram& program)
-        : model(program.Uniform("uModel")),
-          view(program.Uniform("uView")),
-          projection(program.Uniform("uProjection")),
-          color(program.Uniform("uColor")),
-          texture(program.Uniform("uTexture")),
-          textured(program.Uniform("uTextured")),
-          curvatureX(program.Uniform("_CurvatureX")),
-          curvatureY(program.Uniform("_CurvatureY")),
-          distance(program.Uniform("_Dist")),
-          normalMatrix(program.Uniform("uNormalMatrix")),
-          ambient(program.Uniform("uAmbient")),
-          directionalCount(program.Uniform("uDirectionalCount")),
-          directionalTowards(program.Uniform("uDirectionalTowards")),
-          directionalColor(program.Uniform("uDirectionalColor")),
-          pointCount(program.Uniform("uPointCount")),
-          pointPositionRange(program.Uniform("uPointPositionRange")),
-          pointColor(program.Uniform("uPointColor")),
-          emission(program.Uniform("uEmission")),
-          cameraPosition(program.Uniform("uCameraPosition")),
-          fogColor(program.Uniform("uFogColor")),
-          fogRange(program.Uniform("uFogRange")) {}
-    WorldUniforms() = default;
-};
 
 /// Constant light so faces turned from every light are not black.
 constexpr float kAmbient = 0.25f;
@@ -101,11 +70,11 @@ public:
     }
 
     bool Build(std::string& error) {
-        if (!lit_.Build("lit", WorldShaderSource::kLitVertex, WorldShaderSource::kLitFragment, error)) return false;
+        // The variant of a sunlit, textured, fogged surface, built now so that a broken source shows at start.
+        if (!lit_.Get({.directionalLights = 1, .pointLights = 0, .textured = true, .fogged = true}, error)) return false;
         if (!unlit_.Build("unlit", WorldShaderSource::kUnlitVertex, WorldShaderSource::kUnlitFragment, error)) return false;
         if (!overlayRenderer_.Build(error)) return false;
         if (!sky_.Build(error)) return false;
-        litWorld_ = WorldUniforms(lit_);
         unlitWorld_ = WorldUniforms(unlit_);
 
         unsigned char* pixels = nullptr;
@@ -133,6 +102,7 @@ public:
 
     void DrawCamera(const Camera& camera, const std::vector<Renderer*>& visible, const std::vector<GizmoShape>& gizmos,
                     bool firstCamera) override {
+        ++cameraPass_;
         BindWorldTarget();
         Clear(camera, firstCamera);
         view_ = camera.worldToCameraMatrix();
@@ -271,20 +241,18 @@ private:
         });
     }
 
-    void SetDirectionalLights() {
-        glUniform3f(litWorld_.ambient, kAmbient, kAmbient, kAmbient);
-        glUniform1i(litWorld_.directionalCount, directional_.count);
+    void SetDirectionalLights(const WorldUniforms& u) {
+        glUniform3f(u.ambient, kAmbient, kAmbient, kAmbient);
         if (directional_.count > 0) {
-            glUniform3fv(litWorld_.directionalTowards, directional_.count, directional_.towards.data());
-            glUniform3fv(litWorld_.directionalColor, directional_.count, directional_.color.data());
+            glUniform3fv(u.directionalTowards, directional_.count, directional_.towards.data());
+            glUniform3fv(u.directionalColor, directional_.count, directional_.color.data());
         }
-        sentPointLights_.reset();
     }
 
-    /// Sends the point lights of one draw, unless the last draw had the same ones.
-    void SetPointLights(const PointLightSet::Selection& selection) {
-        if (sentPointLights_ && *sentPointLights_ == selection) return;
-        sentPointLights_ = selection;
+    /// Sends the point lights of one draw, unless the variant's last draw had the same ones.
+    void SetPointLights(LitPrograms::Variant& variant, const PointLightSet::Selection& selection) {
+        if (variant.sentPointLights && *variant.sentPointLights == selection) return;
+        variant.sentPointLights = selection;
         std::array<float, PointLightSet::kMaxPerDraw * 4> positionRange{};
         std::array<float, PointLightSet::kMaxPerDraw * 3> color{};
         for (int i = 0; i < selection.count; ++i) {
@@ -294,40 +262,85 @@ private:
                         positionRange.begin() + static_cast<long>(at * 4));
             std::copy_n(std::array{light.color.r, light.color.g, light.color.b}.begin(), 3, color.begin() + static_cast<long>(at * 3));
         }
-        glUniform1i(litWorld_.pointCount, selection.count);
         if (selection.count > 0) {
-            glUniform4fv(litWorld_.pointPositionRange, selection.count, positionRange.data());
-            glUniform3fv(litWorld_.pointColor, selection.count, color.data());
+            glUniform4fv(variant.uniforms.pointPositionRange, selection.count, positionRange.data());
+            glUniform3fv(variant.uniforms.pointColor, selection.count, color.data());
         }
     }
 
+    /// What a lit mesh's draws share, whichever variants its tiles need.
+    struct LitDraw {
+        const Matrix4x4& model;
+        std::array<float, 9> normalMatrix;
+        Color color;
+        Color emission;
+        bool textured = false;
+    };
+
     /// A lit mesh, tile by tile: consecutive tiles reached by the same point lights share a draw.
-    void DrawLit(const GpuMeshCache::Buffers& buffers, const Matrix4x4& model) {
+    void DrawLit(const GpuMeshCache::Buffers& buffers, const LitDraw& draw) {
+        ++meshDraw_;
         if (pointLights_.count() == 0 || buffers.tiles->size() <= 1) {
-            SetPointLights(pointLights_.count() == 0 ? PointLightSet::Selection{}
-                                                     : pointLights_.Reaching(model.MultiplyBounds(buffers.bounds)));
-            DrawIndices(0, buffers.indexCount);
+            DrawLitRun(draw,
+                       pointLights_.count() == 0 ? PointLightSet::Selection{} : pointLights_.Reaching(draw.model.MultiplyBounds(buffers.bounds)),
+                       0, buffers.indexCount);
             return;
         }
         int runFirst = 0;
         int runCount = 0;
         PointLightSet::Selection runLights;
         for (const MeshTile& tile : *buffers.tiles) {
-            const PointLightSet::Selection lights = pointLights_.Reaching(model.MultiplyBounds(tile.bounds));
+            const PointLightSet::Selection lights = pointLights_.Reaching(draw.model.MultiplyBounds(tile.bounds));
             if (runCount > 0 && lights == runLights) {
                 runCount += tile.indexCount;
                 continue;
             }
-            if (runCount > 0) {
-                SetPointLights(runLights);
-                DrawIndices(runFirst, runCount);
-            }
+            if (runCount > 0) DrawLitRun(draw, runLights, runFirst, runCount);
             runFirst = tile.firstIndex;
             runCount = tile.indexCount;
             runLights = lights;
         }
-        SetPointLights(runLights);
-        DrawIndices(runFirst, runCount);
+        DrawLitRun(draw, runLights, runFirst, runCount);
+    }
+
+    /// One draw of a lit mesh's indices with the variant for its lights.
+    void DrawLitRun(const LitDraw& draw, const PointLightSet::Selection& lights, int first, int count) {
+        LitPrograms::Variant* variant = UseLit({.directionalLights = directional_.count,
+                                                .pointLights = lights.count,
+                                                .textured = draw.textured,
+                                                .fogged = skyLook_ != nullptr});
+        if (!variant) return;
+        if (variant->preparedDraw != meshDraw_) {
+            variant->preparedDraw = meshDraw_;
+            const WorldUniforms& u = variant->uniforms;
+            glUniformMatrix4fv(u.model, 1, GL_FALSE, draw.model.data());
+            glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, draw.normalMatrix.data());
+            glUniform4f(u.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+            glUniform3f(u.emission, draw.emission.r, draw.emission.g, draw.emission.b);
+        }
+        SetPointLights(*variant, lights);
+        DrawIndices(first, count);
+    }
+
+    /// The lit variant for `features`, in use and holding this camera pass's view, lights and
+    /// air; null (the draw is left out) when it does not build.
+    LitPrograms::Variant* UseLit(const WorldShaderSource::LitFeatures& features) {
+        std::string error;
+        LitPrograms::Variant* variant = lit_.Get(features, error);
+        if (!error.empty()) LogError("the lit shader: " + error);
+        if (!variant) return nullptr;
+        if (variant != litInUse_) {
+            variant->program.Use();
+            litInUse_ = variant;
+        }
+        if (variant->preparedPass != cameraPass_) {
+            variant->preparedPass = cameraPass_;
+            SetWorldUniforms(variant->uniforms);
+            SetDirectionalLights(variant->uniforms);
+            SetAir(variant->uniforms);
+            variant->sentPointLights.reset();
+        }
+        return variant;
     }
 
     void DrawIndices(int first, int count) {
@@ -344,23 +357,19 @@ private:
     }
 
     /// The scene's sky sets the fog and the ambient term of the lit pass; without one, no fog.
-    void SetAir() {
-        glUniform3f(litWorld_.cameraPosition, cameraPosition_.x, cameraPosition_.y, cameraPosition_.z);
-        if (!skyLook_) {
-            glUniform4f(litWorld_.fogColor, 0, 0, 0, 0);
-            return;
-        }
+    void SetAir(const WorldUniforms& u) {
+        if (!skyLook_) return;  // the unfogged variants have no air to set
+        glUniform3f(u.cameraPosition, cameraPosition_.x, cameraPosition_.y, cameraPosition_.z);
         const Color fog = skyLook_->horizonColor;
-        glUniform4f(litWorld_.fogColor, fog.r, fog.g, fog.b, 1.0f);
-        glUniform2f(litWorld_.fogRange, skyLook_->fogStart, skyLook_->fogEnd);
+        glUniform3f(u.fogColor, fog.r, fog.g, fog.b);
+        glUniform2f(u.fogRange, skyLook_->fogStart, skyLook_->fogEnd);
         const Color ambient = skyLook_->ambientColor;
-        glUniform3f(litWorld_.ambient, ambient.r, ambient.g, ambient.b);
+        glUniform3f(u.ambient, ambient.r, ambient.g, ambient.b);
     }
 
     void DrawMeshes(const std::vector<Renderer*>& visible, bool transparentPass) {
-        const GlProgram& program = transparentPass ? unlit_ : lit_;
-        const WorldUniforms& uniforms = transparentPass ? unlitWorld_ : litWorld_;
-        bool prepared = false;
+        bool unlitPrepared = false;
+        litInUse_ = nullptr;  // another program has been in use since
         for (Renderer* renderer : visible) {
             auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
             if (!meshRenderer) continue;
@@ -369,33 +378,27 @@ private:
             const MaterialPtr material = meshRenderer->sharedMaterial();
             const bool transparent = material && material->transparent();
             if (transparent != transparentPass) continue;
-            if (!prepared) {
-                program.Use();
-                SetWorldUniforms(uniforms);
-                if (!transparentPass) {
-                    SetDirectionalLights();
-                    SetAir();
-                }
-                prepared = true;
+            if (transparentPass && !unlitPrepared) {
+                unlit_.Use();
+                SetWorldUniforms(unlitWorld_);
+                unlitPrepared = true;
             }
             const Matrix4x4& model = meshRenderer->transform()->localToWorldMatrix();
-            glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, model.data());
-            if (!transparentPass) glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, NormalMatrix(model).data());
-            const Color c = material ? material->color : Color::white();
-            glUniform4f(uniforms.color, c.r, c.g, c.b, c.a);
-            if (!transparentPass) {
-                const Color e = material ? material->emission : Color::black();
-                glUniform3f(uniforms.emission, e.r, e.g, e.b);
-            }
+            const Color color = material ? material->color : Color::white();
             const unsigned texture = textures_.Get(material ? material->mainTexture : nullptr);
-            glUniform1i(uniforms.textured, texture != textures_.white() ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, texture);
             const GpuMeshCache::Buffers buffers = meshes_.Get(filter->sharedMesh);
             glBindVertexArray(buffers.vertexArray);
             if (transparentPass) {
+                glUniformMatrix4fv(unlitWorld_.model, 1, GL_FALSE, model.data());
+                glUniform4f(unlitWorld_.color, color.r, color.g, color.b, color.a);
                 DrawIndices(0, buffers.indexCount);
             } else {
-                DrawLit(buffers, model);
+                DrawLit(buffers, {.model = model,
+                                  .normalMatrix = NormalMatrix(model),
+                                  .color = color,
+                                  .emission = material ? material->emission : Color::black(),
+                                  .textured = texture != textures_.white()});
             }
         }
         glBindVertexArray(0);
@@ -451,9 +454,11 @@ private:
     }
 
     OverlayContext& overlay_;
-    GlProgram lit_;
+    LitPrograms lit_;
+    LitPrograms::Variant* litInUse_ = nullptr;  // the lit variant GL has in use, if any
+    unsigned cameraPass_ = 0;                    // counts camera passes, so variants know when they were last set up
+    unsigned meshDraw_ = 0;                      // counts lit meshes drawn, likewise
     GlProgram unlit_;
-    WorldUniforms litWorld_;
     WorldUniforms unlitWorld_;
     OverlayRenderer overlayRenderer_;
     SkyPass sky_;
@@ -465,7 +470,6 @@ private:
     SpriteGeometry lines_, particles_, text_;
     DirectionalLights directional_;
     PointLightSet pointLights_;
-    std::optional<PointLightSet::Selection> sentPointLights_;  // what the lit program holds now
     MeshPtr linesMesh_ = DynamicMesh("lines");
     MeshPtr particlesMesh_ = DynamicMesh("particles");
     MeshPtr textMesh_ = DynamicMesh("text");

@@ -1,5 +1,7 @@
 #include "platform/render/WorldShaderSource.h"
 
+#include <string>
+
 namespace platform::WorldShaderSource {
 
 #define CURVED_GLSL_HEADER "#version 300 es\nprecision highp float;\n"
@@ -39,47 +41,49 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = CURVED_GLSL_HEADER R"(
-#define MAX_DIRECTIONAL 4
-#define MAX_POINT 8
+// The lit fragment shader after its variant's #defines (see LitFragment). The counts and
+// switches are constants so that a software rasteriser runs no per-pixel loop or branch: the
+// loops unroll and the unused parts compile away.
+const char* const kLitFragmentBody = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform bool uTextured;
 uniform vec3 uAmbient;
-uniform int uDirectionalCount;
 uniform vec3 uDirectionalTowards[MAX_DIRECTIONAL];
 uniform vec3 uDirectionalColor[MAX_DIRECTIONAL];
-uniform int uPointCount;
 uniform vec4 uPointPositionRange[MAX_POINT];
 uniform vec3 uPointColor[MAX_POINT];
 uniform vec3 uEmission;
 uniform vec3 uCameraPosition;
-uniform vec4 uFogColor;
+uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient;
-    for (int i = 0; i < uDirectionalCount; ++i) {
+    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
         light += uDirectionalColor[i] * max(dot(n, uDirectionalTowards[i]), 0.0);
     }
-    for (int i = 0; i < uPointCount; ++i) {
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 towards = uPointPositionRange[i].xyz - vWorldPosition;
         float distance = length(towards);
         float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
         light += uPointColor[i] * max(dot(n, towards / max(distance, 1e-4)), 0.0) * fade * fade;
     }
-    // Without a texture the sample would be exactly white: skipping it changes no pixel.
     vec4 albedo = uColor * vColor;
-    if (uTextured) albedo *= texture(uTexture, vUV);
-    // Fog by straight distance, so it stays put while the horizon bends; alpha 0 turns it off.
+#if TEXTURED
+    albedo *= texture(uTexture, vUV);
+#endif
+    vec3 colour = albedo.rgb * (light + uEmission);
+#if FOGGED
+    // Fog by straight distance, so it stays put while the horizon bends.
     float t = clamp((distance(vWorldPosition, uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-    float fog = uFogColor.a * t * t * (3.0 - 2.0 * t);
-    fragColor = vec4(mix(albedo.rgb * (light + uEmission), uFogColor.rgb, fog), albedo.a);
+    colour = mix(colour, uFogColor, t * t * (3.0 - 2.0 * t));
+#endif
+    fragColor = vec4(colour, albedo.a);
 }
 )";
 
@@ -123,6 +127,15 @@ void main() {
     gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
+
+std::string LitFragment(const LitFeatures& features) {
+    return std::string(CURVED_GLSL_HEADER) + "#define MAX_DIRECTIONAL " + std::to_string(kMaxDirectionalLights) +
+           "\n#define MAX_POINT " + std::to_string(kMaxPointLights) +
+           "\n#define DIRECTIONAL_LIGHTS " + std::to_string(features.directionalLights) +
+           "\n#define POINT_LIGHTS " + std::to_string(features.pointLights) +
+           "\n#define TEXTURED " + (features.textured ? "1" : "0") +
+           "\n#define FOGGED " + (features.fogged ? "1" : "0") + "\n" + kLitFragmentBody;
+}
 
 #undef CURVED_GLSL_BEND
 #undef CURVED_GLSL_HEADER

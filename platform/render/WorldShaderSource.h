@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 /// GLSL ES 3.00 sources of the world and overlay passes.
@@ -10,18 +12,31 @@ namespace platform {
 /// So positive _CurvatureX bends the far world to the right and positive _CurvatureY bends it
 /// downwards (the road drops away over the horizon); all three at 0 leave geometry straight.
 namespace WorldShaderSource {
-/// Meshes lit by directional and point lights (opaque materials).
+/// Light slots the lit shader holds.
+inline constexpr int kMaxDirectionalLights = 4;
+inline constexpr int kMaxPointLights = 8;
+
+/// What one variant of the lit fragment shader is compiled for: how many lights of each kind it
+/// adds up, whether it samples the material's texture (without one the sample would be exactly
+/// white) and whether it fades into fog. Fixed per variant, so no pixel loops over a count or
+/// branches on a switch.
+struct LitFeatures {
+    int directionalLights = 0;  // 0 to kMaxDirectionalLights
+    int pointLights = 0;        // 0 to kMaxPointLights
+    bool textured = false;
+    bool fogged = false;
+    bool operator==(const LitFeatures&) const = default;
+};
+
+/// Meshes lit by directional and point lights (opaque materials): one vertex shader, and the
+/// fragment shader of each variant.
 extern const char* const kLitVertex;
-extern const char* const kLitFragment;
+std::string LitFragment(const LitFeatures& features);
 /// Unlit colour × vertex colour × texture: transparent meshes, particles, lines, text, guides.
 extern const char* const kUnlitVertex;
 extern const char* const kUnlitFragment;
 /// The overlay's 2D pass in pixels (no bending), drawn with the unlit fragment shader.
 extern const char* const kOverlayVertex;
-
-/// Light slots the lit shader holds (MAX_DIRECTIONAL and MAX_POINT in its source: keep in step).
-inline constexpr int kMaxDirectionalLights = 4;
-inline constexpr int kMaxPointLights = 8;
 }  // namespace WorldShaderSource
 
 }  // namespace platform
