@@ -3,6 +3,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "tests/e2e/LevelPlayer.h"
 #include "tests/e2e/LevelColours.h"
+#include "tests/e2e/ScreenLayout.h"
 
 using namespace platform;
 
@@ -75,6 +76,39 @@ TEST_F(LevelOneScreenshots, AtGameOver) {
     EXPECT_GT(shot.Colours(), 30u);
     EXPECT_LT(shot.Share(0, 120, 300, 400, Grass), 0.05) << "the red tint over the world";
     EXPECT_GT(shot.Share(400, 400, 600, 480, Green), 0.5) << "the restart button";
+}
+
+/// The panels of the finish and of a lost run on a phone held upright: each fits the screen and
+/// nothing on it overlaps (pictures saved as level01_<panel>_400x700.png).
+class LevelOnePortraitPanels : public LevelOneScreenshots {
+protected:
+    void ExpectFits(const char* panel, const std::string& shotName) {
+        const ScreenShot shot = Take(shotName, 400, 700);
+        if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+        ASSERT_EQ(shot.width, 400);
+        GameObject* page = runner_.scene().Find(panel);
+        ASSERT_TRUE(page && page->activeInHierarchy()) << panel;
+        const ScreenLayout layout(runner_.scene(), page, 400, 700);
+        EXPECT_GE(layout.boxes().size(), 3u) << panel;
+        for (const std::string& problem : layout.Problems()) ADD_FAILURE() << panel << ": " << problem;
+    }
+};
+
+TEST_F(LevelOnePortraitPanels, TheCoinAndClaimPanelsFit) {
+    DriveToTheFinish();
+    ASSERT_FALSE(FinishArmed()) << "the car never reached the finish";
+    ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Coin Panel"); }, 6.0f));
+    ExpectFits("Coin Panel", "level01_finish_panel_400x700");
+    ASSERT_TRUE(Tap("Collect Button"));
+    ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 4.0f));
+    runner_.Step(5);
+    ExpectFits("Claim Panel", "level01_claim_400x700");
+}
+
+TEST_F(LevelOnePortraitPanels, TheGameOverCardFits) {
+    ASSERT_TRUE(DriveIntoTheFirstBarrier());
+    ReleaseAll();
+    ExpectFits("Game Over Card", "level01_game_over_400x700");
 }
 
 }  // namespace

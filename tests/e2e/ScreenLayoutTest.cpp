@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
                                            ScreenCase{"Garage", "", ""}, ScreenCase{"Bikes", "", ""},
                                            ScreenCase{"Settings", "", ""},
                                            ScreenCase{"Settings", "Reset Progress", "Reset Question"},
-                                           ScreenCase{"Level Map", "", ""}, ScreenCase{"Level 1", "", ""}, ScreenCase{"Level 1", "Pause", "Pause Panel"}),
+                                           ScreenCase{"Level Map", "", ""}, ScreenCase{"Level 1", "", ""}, ScreenCase{"Level 1", "Pause", "Pause Panel"},
+                                           ScreenCase{"Level 1", "Race Info", "Race Info Panel"}),
                          [](const auto& info) {
                              std::string name = std::string(info.param.scene) + info.param.opens;
                              std::erase(name, ' ');
