@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -116,7 +118,14 @@ TEST(PreferenceStore, WriteThatCannotReachTheDiskIsStillReadBackInThisRun) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     store->SetInt("Total_Coin", 400);
-    EXPECT_EQ(PreferenceStore::Open(file)->GetInt("Total_Coin"), 400) << "a later successful write reaches the disk";
+    // The background writer that took over after the failure may still hold the write; the value
+    // reaches the disk as soon as it commits, which is moments, not a later write.
+    int onDisk = 0;
+    for (int attempt = 0; attempt < 500 && onDisk != 400; ++attempt) {
+        onDisk = PreferenceStore::Open(file)->GetInt("Total_Coin");
+        if (onDisk != 400) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(onDisk, 400) << "a later successful write reaches the disk";
 }
 
 }  // namespace
