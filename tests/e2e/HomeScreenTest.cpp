@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/keys/ProgressKeys.h"
 #include "game/models/VehicleModel.h"
@@ -142,14 +143,26 @@ TEST_F(HomeScreen, TheExtrasPageClosesByItsBackButtonAndByEscAndHomeStays) {
     EXPECT_EQ(runner_.scene().name(), "Home");
 }
 
-TEST_F(HomeScreen, TheDemosLeadBackByTheirOwnHomeButton) {
-    for (const char* demo : {"Kart Race", "Riders", "Path Viewer"}) {
+// Every demo of the Extras page leads home from a button on its own screen (a phone may have no
+// back key): its BACK button, or on the test track the pause menu's.
+TEST_F(HomeScreen, EveryDemoLeadsBackByAButtonOnItsScreen) {
+    struct Way {
+        const char* demo;
+        std::vector<const char*> presses;
+    };
+    const Way ways[] = {{"Curved World", {"Back"}}, {"Twisting Road", {"Back"}}, {"Render Demo", {"Back"}},
+                        {"Test Track", {"Pause", "Home"}}, {"Kart Race", {"Back"}}, {"Riders", {"Back"}},
+                        {"Path Viewer", {"Back"}}};
+    for (const Way& way : ways) {
         Tap("Extras");
-        Tap(demo);
-        ASSERT_TRUE(runner_.RunUntil([&] { return runner_.scene().name() != "Home"; }, 10.0f)) << demo;
+        Tap(way.demo);
+        ASSERT_TRUE(runner_.RunUntil([&] { return runner_.scene().name() != "Home"; }, 10.0f)) << way.demo;
         runner_.Step(5);
-        ASSERT_TRUE(UIScript::Click("Home")) << demo;
-        ASSERT_TRUE(ReachScene("Home")) << demo;
+        for (const char* press : way.presses) {
+            ASSERT_TRUE(UIScript::Click(press)) << way.demo << ": " << press;
+            runner_.Step(2);
+        }
+        ASSERT_TRUE(ReachScene("Home")) << way.demo;
         runner_.Step(2);
     }
 }
