@@ -115,7 +115,8 @@ TEST_F(RenderingTest, PositiveCurvatureYBendsTheFarWorldDown) {
     // little higher than the ground, shows a few pixels higher where it tops the skyline).
     const int left = HorizonRow(bent, 0);
     EXPECT_GT(left, flat + 20);
-    for (int x : {200, 1100, 1279}) EXPECT_NEAR(HorizonRow(bent, x), left, 1) << "column " << x;
+    // (Column 320: clear of the scene's BACK button at the top left.)
+    for (int x : {320, 1100, 1279}) EXPECT_NEAR(HorizonRow(bent, x), left, 1) << "column " << x;
 }
 
 TEST_F(RenderingTest, CurvatureXBendsTheRoadSideways) {
