@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -10,9 +11,7 @@
 namespace platform {
 namespace {
 
-// Content nests a few levels and stays well under the size bound; both keep a hostile file from
-// exhausting the stack or the memory.
-constexpr int kMaxJsonDepth = 128;
+// Content stays well under the size bound; it keeps a hostile file from exhausting the memory.
 constexpr size_t kMaxJsonFileBytes = 32u << 20;
 
 // Deepest bracket nesting of the text, counted outside strings; stops counting past `limit`.
@@ -56,11 +55,15 @@ nlohmann::json ParseJsonText(const std::string& text, const std::string& label) 
     }
 }
 
-nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& label) {
+std::string ReadJsonText(const std::filesystem::path& file, const std::string& label) {
     std::string error;
-    const std::optional<std::string> text = ReadBoundedFile(file, kMaxJsonFileBytes, error);
+    std::optional<std::string> text = ReadBoundedFile(file, kMaxJsonFileBytes, error);
     if (!text) throw ContentFileError(label + ": " + error);
-    return ParseJsonText(*text, label);
+    return std::move(*text);
+}
+
+nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& label) {
+    return ParseJsonText(ReadJsonText(file, label), label);
 }
 
 }  // namespace platform

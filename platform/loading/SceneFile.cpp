@@ -1,11 +1,14 @@
 #include "platform/loading/SceneFile.h"
 
+#include <deque>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/files/ContentPath.h"
+#include "platform/loading/SceneEntries.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/Scene.h"
 
@@ -19,9 +22,10 @@ constexpr int kMaxObjectDepth = 32;
 
 const std::set<std::string> kComponentKeys{"type", "fields", "enabled"};
 
-/// Reading state of one file. Objects and their components are all created first, then every
-/// setting is read: a reference then resolves at once, and no reader keeps an address into a
-/// field that a later entry (a second override of the same list) may reallocate.
+/// Reading state of one file. An entry's objects and their components are created before any of
+/// its settings are read, and so are those of every entry a reference names: a reference then
+/// resolves at once, and no reader keeps an address into a field that a later entry (a second
+/// override of the same list) may reallocate.
 class FileReader final : public ReadContext {
 public:
     FileReader(std::string label, Scene& scene, TemplateLibrary& templates)
@@ -32,13 +36,14 @@ public:
     /// An id, or an id followed by a path below that object ("kit/Panels/Game Over Panel"): a
     /// placed template copy keeps its own ids to itself, so its inner objects are named by path.
     GameObject* FindById(const std::string& id) override {
-        if (const auto it = ids_.find(id); it != ids_.end()) return it->second;
-        const size_t slash = id.find('/');
-        if (slash == std::string::npos) return nullptr;
-        const auto owner = ids_.find(id.substr(0, slash));
-        if (owner == ids_.end()) return nullptr;
-        Transform* inner = owner->second->transform()->Find(id.substr(slash + 1));
-        return inner ? inner->gameObject() : nullptr;
+        GameObject* found = FindCreated(id);
+        if (found || !ahead_) return found;
+        // Read entry by entry, a reference may name an object further on: the entries up to it are
+        // created now, and wait for their turn to be read.
+        const std::string component = component_;
+        while (!found && CreateNextEntry()) found = FindCreated(id);
+        component_ = component;
+        return found;
     }
 
     GameObject* LoadTemplate(const std::string& relativePath) override {
@@ -66,12 +71,27 @@ public:
         }
         json& objects = data["objects"];
         for (const auto& object : objects) CreateObject(object, nullptr, 1);
-        ApplyAll(&objects);
+        size_t topIndex = 0;
+        while (!created_.empty()) {
+            ApplyEntry();
+            objects[topIndex++] = nullptr;  // freed while it is still in the cache
+        }
+    }
+
+    /// Entry by entry: each is parsed, its objects are created and read, and it is freed. Every
+    /// object a reference names exists, with its components, when the reference is read.
+    void BuildEntries(SceneEntries& entries) {
+        ahead_ = &entries;
+        ids_.reserve(entries.size());  // growing it would walk every id so far, out of the cache
+        while (!waiting_.empty() || CreateNextEntry()) {
+            ApplyEntry();
+            waiting_.pop_front();
+        }
     }
 
     GameObject* BuildSingle(const json& data) {
         GameObject* root = CreateObject(data, nullptr, 1);
-        ApplyAll();
+        ApplyEntry();
         return root;
     }
 
@@ -148,13 +168,30 @@ private:
         return object;
     }
 
-    /// Second pass, in file order: object settings, then overrides, then component settings.
-    /// With `release`, the top-level array the entries came from: each entry is freed once it and
-    /// everything below it have been read.
-    void ApplyAll(json* release = nullptr) {
-        size_t topIndex = 0;
-        for (size_t i = 0; i < created_.size(); ++i) {
-            const Created& created = created_[i];
+    GameObject* FindCreated(const std::string& id) {
+        if (const auto it = ids_.find(id); it != ids_.end()) return it->second;
+        const size_t slash = id.find('/');
+        if (slash == std::string::npos) return nullptr;
+        const auto owner = ids_.find(id.substr(0, slash));
+        if (owner == ids_.end()) return nullptr;
+        Transform* inner = owner->second->transform()->Find(id.substr(slash + 1));
+        return inner ? inner->gameObject() : nullptr;
+    }
+
+    /// Parses the next entry of the file and creates its objects; false after the last.
+    bool CreateNextEntry() {
+        std::optional<json> entry = ahead_->Next();
+        if (!entry) return false;
+        waiting_.push_back(std::move(*entry));
+        CreateObject(waiting_.back(), nullptr, 1);
+        return true;
+    }
+
+    /// Second pass over the first created top-level entry and everything below it: object
+    /// settings, then overrides, then component settings, in file order.
+    void ApplyEntry() {
+        do {
+            const Created& created = created_.front();
             objectLabel_ = created.label;
             const json& data = *created.data;
             ReadObjectSettings(data, *created.object);
@@ -165,10 +202,8 @@ private:
                 ApplySettings(*entry, EntryType(*entry, kComponentKeys), *component);
                 component_.clear();
             }
-            const bool entryDone = i + 1 == created_.size() || created_[i + 1].topLevel;
-            if (release && entryDone) (*release)[topIndex++] = nullptr;
-        }
-        created_.clear();
+            created_.pop_front();
+        } while (!created_.empty() && !created_.front().topLevel);
         objectLabel_.clear();
     }
 
@@ -296,7 +331,10 @@ private:
     Scene& scene_;
     TemplateLibrary& templates_;
     std::unordered_map<std::string, GameObject*> ids_;
-    std::vector<Created> created_;
+    // Created, not yet read; a deque, since reading one may create more (a reference further on).
+    std::deque<Created> created_;
+    SceneEntries* ahead_ = nullptr;  // the file's entries when it is read entry by entry
+    std::deque<json> waiting_;       // those entries created and not yet read
     std::string objectLabel_, component_, field_;
 };
 
@@ -318,6 +356,18 @@ void RefusingOtherErrors(const std::string& label, Build&& build) {
 void BuildSceneObjects(json data, const std::string& label, Scene& scene, TemplateLibrary& templates) {
     FileReader reader(label, scene, templates);
     RefusingOtherErrors(label, [&] { reader.BuildAll(data); });
+}
+
+bool BuildSceneEntries(std::string_view text, const std::string& label, Scene& scene, TemplateLibrary& templates) {
+    std::optional<SceneEntries> entries = SceneEntries::Find(text);
+    if (!entries) return false;
+    FileReader reader(label, scene, templates);
+    try {
+        reader.BuildEntries(*entries);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 TemplateLibrary::TemplateLibrary(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -45,5 +46,12 @@ private:
 /// The data is used up: each top-level entry is freed as soon as its objects are built, while it
 /// is still in the cache (freeing a large scene's data afterwards, cold, cost more than reading it).
 void BuildSceneObjects(nlohmann::json data, const std::string& label, Scene& scene, TemplateLibrary& templates);
+
+/// Builds a scene file's text into `scene` entry by entry, so only the entry being built exists as
+/// parsed data (and those a reference looks ahead to). False, with `scene` left part-built, when
+/// the file is not a plain scene file or anything in it is refused: parse it whole then and build
+/// that into a fresh scene, which refuses it with the message a whole reading gives (a syntax error
+/// anywhere before any object's, every object's own before any setting's).
+bool BuildSceneEntries(std::string_view text, const std::string& label, Scene& scene, TemplateLibrary& templates);
 
 }  // namespace platform

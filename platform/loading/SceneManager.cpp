@@ -24,6 +24,22 @@ std::string CheckBeforeRunning(const Scene& scene, const std::string& file) {
     return {};
 }
 
+// A scene to build into, not running yet.
+std::unique_ptr<Scene> NewScene(const std::string& label, const std::string& name, int buildIndex) {
+    auto scene = std::make_unique<Scene>(name, buildIndex);
+    scene->SetPath(label);
+    return scene;
+}
+
+// The built scene, or null with one log line when a load check of its components complains.
+std::unique_ptr<Scene> Vetted(std::unique_ptr<Scene> scene, const std::string& label) {
+    if (const std::string problem = CheckBeforeRunning(*scene, label); !problem.empty()) {
+        LogError("Scene refused: " + problem);
+        return nullptr;
+    }
+    return scene;
+}
+
 }  // namespace
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine), templates_(CURVED_CONTENT_DIR) {}
@@ -61,24 +77,26 @@ const BuildEntry* SceneManager::Entry(int buildIndex) {
 
 std::unique_ptr<Scene> SceneManager::BuildFromData(nlohmann::json data, const std::string& label,
                                                    const std::string& name, int buildIndex) {
-    auto scene = std::make_unique<Scene>(name, buildIndex);
-    scene->SetPath(label);
+    auto scene = NewScene(label, name, buildIndex);
     try {
         BuildSceneObjects(std::move(data), label, *scene, templates_);
     } catch (const SceneFileError& e) {
         LogError(std::string("Scene refused: ") + e.what());
         return nullptr;
     }
-    if (const std::string problem = CheckBeforeRunning(*scene, label); !problem.empty()) {
-        LogError("Scene refused: " + problem);
-        return nullptr;
+    return Vetted(std::move(scene), label);
+}
+
+std::unique_ptr<Scene> SceneManager::BuildFromText(const std::string& text, const BuildEntry& entry) {
+    if (auto scene = NewScene(entry.file, entry.name, entry.index); BuildSceneEntries(text, entry.file, *scene, templates_)) {
+        return Vetted(std::move(scene), entry.file);
     }
-    return scene;
+    return BuildFromData(ParseJsonText(text, entry.file), entry.file, entry.name, entry.index);
 }
 
 std::unique_ptr<Scene> SceneManager::Build(const BuildEntry& entry) {
     try {
-        return BuildFromData(ReadJsonFile(templates_.ContentFile(entry.file), entry.file), entry.file, entry.name, entry.index);
+        return BuildFromText(ReadJsonText(templates_.ContentFile(entry.file), entry.file), entry);
     } catch (const SceneFileError& e) {
         LogError(std::string("Scene refused: ") + e.what());
         return nullptr;
@@ -142,26 +160,26 @@ void SceneManager::AfterDelayedCalls() {
     // Reading and building are spread over two frames so the old scene and its progress bar keep
     // running while the new one is prepared.
     for (auto& load : asyncLoads_) {
-        if (load.stage == 0) {
-            try {
-                load.data = std::make_shared<nlohmann::json>(ReadJsonFile(templates_.ContentFile(load.entry.file), load.entry.file));
+        try {
+            if (load.stage == 0) {
+                load.text = ReadJsonText(templates_.ContentFile(load.entry.file), load.entry.file);
                 load.operation->progress_ = 0.45f;
                 load.stage = 1;
-            } catch (const SceneFileError& e) {
-                LogError(std::string("Scene refused: ") + e.what());
-                load.operation->error_ = e.what();
-                load.stage = -1;
+            } else if (load.stage == 1) {
+                load.scene = BuildFromText(load.text, load.entry);
+                load.text = {};
+                if (load.scene) {
+                    load.operation->progress_ = 0.9f;
+                    load.stage = 2;
+                } else {
+                    load.operation->error_ = "scene file " + load.entry.file + " was refused";
+                    load.stage = -1;
+                }
             }
-        } else if (load.stage == 1) {
-            load.scene = BuildFromData(std::move(*load.data), load.entry.file, load.entry.name, load.entry.index);
-            load.data.reset();
-            if (load.scene) {
-                load.operation->progress_ = 0.9f;
-                load.stage = 2;
-            } else {
-                load.operation->error_ = "scene file " + load.entry.file + " was refused";
-                load.stage = -1;
-            }
+        } catch (const SceneFileError& e) {  // the file cannot be read, or is not JSON
+            LogError(std::string("Scene refused: ") + e.what());
+            load.operation->error_ = e.what();
+            load.stage = -1;
         }
         if (load.stage == -1) load.operation->done_ = true;
     }

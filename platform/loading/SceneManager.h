@@ -64,13 +64,16 @@ private:
         std::shared_ptr<AsyncOperation> operation;
         BuildEntry entry;
         int stage = 0;
-        std::shared_ptr<nlohmann::json> data;  // read, not yet built
+        std::string text;  // read, not yet built
         std::unique_ptr<Scene> scene;
     };
 
     std::unique_ptr<Scene> Build(const BuildEntry& entry);
     std::unique_ptr<Scene> BuildFromData(nlohmann::json data, const std::string& label, const std::string& name,
                                          int buildIndex);
+    /// A scene file's text, built entry by entry; a file refused that way is parsed whole and built
+    /// again, for the message (a text that is not JSON throws SceneFileError).
+    std::unique_ptr<Scene> BuildFromText(const std::string& text, const BuildEntry& entry);
     const BuildEntry* Entry(int buildIndex);
     const BuildEntry* EntryNamed(const std::string& name);
     /// Hands a built scene to the engine to run, after making saved progress safe.

@@ -224,7 +224,7 @@ struct FieldCodec<Ref<T>> {
             context.Fail("expected a reference (an object id, {\"ref\": id} or {\"template\": path}), found " +
                          Describe(data));
         }
-        // Every object of the file exists before any field is read, so the reference resolves
+        // The object named is created by the time FindById returns, so the reference resolves
         // now and no address of `value` outlives this call (a later entry may resize its list).
         GameObject* target = context.FindById(id);
         if (!target) context.Fail("dangling reference to object id '" + id + "'");

@@ -15,8 +15,8 @@ public:
     virtual ~ReadContext() = default;
     /// Refuses the file with a message; the location (file, object, field) is added in front.
     [[noreturn]] virtual void Fail(const std::string& problem) = 0;
-    /// The object with this id in the file, or null. Every object of the file, with its
-    /// components, exists before the first field is read.
+    /// The object with this id in the file, or null. The object, with its components and its
+    /// whole top-level entry, is created before this returns, even when it comes further on.
     virtual GameObject* FindById(const std::string& id) = 0;
     /// The root of a template file, loaded once and kept; refuses the file if it cannot load.
     virtual GameObject* LoadTemplate(const std::string& relativePath) = 0;
