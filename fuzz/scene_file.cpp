@@ -1,10 +1,15 @@
 // Scene files as the scene manager builds and starts them: parse, every object, component and
-// field, then the new scene's Awake and OnEnable.
+// field, then the new scene's Awake and OnEnable. The same text is also read entry by entry, as
+// the scene manager reads files: what that reading builds, the whole reading must build too.
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "fuzz/FuzzSupport.h"
-#include "platform/json/JsonFile.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/json/JsonFile.h"
+#include "platform/loading/SceneFile.h"
+#include "platform/scene/Scene.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static platform::HeadlessRunner* runner = [] {
@@ -12,9 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::RegisterTypes();
         return new platform::HeadlessRunner();
     }();
+    const std::string text = fuzz::Text(data, size);
+    platform::TemplateLibrary& templates = runner->scenes().templates();
+    bool builtByEntries = false;
+    {
+        platform::Scene byEntries;
+        builtByEntries = platform::BuildSceneEntries(text, "fuzz.json", byEntries, templates);
+    }
     try {
-        runner->scenes().RunSceneData(platform::ParseJsonText(fuzz::Text(data, size), "fuzz.json"), "fuzz.json");
+        if (builtByEntries) {
+            platform::Scene whole;
+            platform::BuildSceneObjects(platform::ParseJsonText(text, "fuzz.json"), "fuzz.json", whole, templates);
+        }
+        runner->scenes().RunSceneData(platform::ParseJsonText(text, "fuzz.json"), "fuzz.json");
     } catch (const platform::ContentFileError&) {
+        if (builtByEntries) std::abort();  // read entry by entry it built; read whole it was refused
     }
     return 0;
 }
