@@ -25,7 +25,6 @@ using namespace platform;
 namespace {
 constexpr float kLightOn = 8.0f;
 constexpr float kLightFadePerStep = 0.5f;
-constexpr float kAirborneDownforce = -5000.0f;
 
 void FadeLight(Light* light, float target) {
     if (!light) return;
@@ -352,7 +351,7 @@ void VehicleControl::FollowGround(WheelComponent& w, size_t index, bool rear, fl
             if (auto* particles = effect->GetComponent<ParticleSystem>()) particles->emission.enabled = false;
         }
         p.y = w.startPos.y - carWheels.setting.Distance;
-        if (Rigidbody* body = myRigidbody.get()) body->AddForce(Vector3(0.0f, kAirborneDownforce, 0.0f));
+        if (Rigidbody* body = myRigidbody.get()) body->AddForce(Vector3(0.0f, -carSetting.airborneDownforce, 0.0f));
     } else {
         GameObject* effectTemplate = carParticles.brakeParticlePerfab.get();
         if (effectTemplate && !Particle[index]) {

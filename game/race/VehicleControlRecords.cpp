@@ -65,6 +65,7 @@ void CarSetting::Bind(RecordBinder<CarSetting>& b) {
         .Field("shiftPower", &CarSetting::shiftPower)
         .Field("brakePower", &CarSetting::brakePower)
         .Field("coastingBrake", &CarSetting::coastingBrake)
+        .Field("airborneDownforce", &CarSetting::airborneDownforce)
         .Field("shiftCentre", &CarSetting::shiftCentre)
         .Field("maxSteerAngle", &CarSetting::maxSteerAngle)
         .Field("shiftDownRPM", &CarSetting::shiftDownRPM)

@@ -102,6 +102,10 @@ struct CarSetting {
     /// vehicle on small wheels sets less: the same torque would lock a bike's tyres and leave them
     /// no grip to turn with whenever the rider lifts off.
     float coastingBrake = 1000.0f;
+    /// Downward push on the body (N) for each wheel off the ground, so a jump comes down quickly.
+    /// It is sized for a car of about a tonne on four wheels (4 × 5000 N: 20 m/s² with all of them
+    /// in the air); a bike sets the push that gives its mass the same pull.
+    float airborneDownforce = 5000.0f;
     /// Centre of mass, body-local.
     platform::Vector3 shiftCentre{0.0f, -0.8f, 0.0f};
     float maxSteerAngle = 25.0f;

@@ -34,16 +34,8 @@ std::string NameOf(Ride ride) { return (ride.kind == VehicleKind::Bike ? "Bike" 
 /// driven by the level's autopilot through a level of the build list: each can finish every level.
 class AutopilotVehicles : public LevelPlayer, public ::testing::WithParamInterface<std::tuple<Ride, int>> {};
 
-/// Levels a bike does not finish yet (it runs off the road after a jump landing): skipped with
-/// that said, so the run shows them, rather than left out of the table.
-bool NotFinishedYet(Ride ride, int level) {
-    if (ride.kind != VehicleKind::Bike) return false;
-    return (ride.index == 1 && level == 19) || level == 20;
-}
-
 TEST_P(AutopilotVehicles, FinishTheLevelWithoutAHazard) {
     const auto [ride, level] = GetParam();
-    if (NotFinishedYet(ride, level)) GTEST_SKIP() << NameOf(ride) << " does not finish level " << level << " yet";
     if (ride.kind == VehicleKind::Bike) {
         Progress::ChooseBike(ride.index);
     } else {

@@ -65,6 +65,25 @@ struct Ride {
 
 class BikeRide : public ::testing::TestWithParam<std::string> {};
 
+/// How fast (m/s, downward) a vehicle falls after `seconds` dropped from 12 m above the track.
+float FallSpeedAfter(const std::string& vehicle, float seconds) {
+    TestTrack track;
+    if (!track.Load(vehicle)) return -1.0f;
+    track.runner.RunFor(1.5f);
+    track.Place(track.player, Vector3(0.0f, 12.0f, 0.0f), Quaternion::identity());
+    track.runner.RunFor(seconds);
+    return -track.Body(track.player).velocity().y;
+}
+
+// The controller pushes a vehicle down for each wheel in the air; a bike's push is sized so that
+// it comes down from a jump as a car does (the car's push dropped a bike short of the landings).
+TEST_P(BikeRide, FallsOffAJumpAsFastAsACar) {
+    const float car = FallSpeedAfter("templates/cars/car0.json", 0.4f);
+    const float bike = FallSpeedAfter(GetParam(), 0.4f);
+    ASSERT_GT(car, 0.4f * 9.81f) << "the car falls at least as fast as gravity alone pulls";
+    EXPECT_NEAR(bike, car, 0.1f * car);
+}
+
 TEST_P(BikeRide, StandsUprightWhileParked) {
     Ride ride;
     ASSERT_TRUE(ride.Start(GetParam(), Vector3(0.0f, 1.0f, 0.0f), 0.0f));
