@@ -45,7 +45,7 @@ TEST_P(BikeScreenshots, TheBikeLeansThroughACurveInTheMiddleOfThePicture) {
     // Bike and rider stand in the middle of the picture, above the dial at the bottom; beside
     // them, road and meadow.
     const int w = size.width, h = size.height;
-    const int top = h * 28 / 100, bottom = h * 62 / 100;
+    const int top = h * 18 / 100, bottom = h * 60 / 100;
     EXPECT_GT(shot.Share(w * 2 / 5, top, w * 3 / 5, bottom, Suit), 0.08) << "the rider in the middle";
     EXPECT_GT(shot.Share(w * 2 / 5, top, w * 3 / 5, bottom, Paint), 0.004) << "the red bike under the rider";
     // The side is looked at below the dial, which stands at the upper left in portrait.
