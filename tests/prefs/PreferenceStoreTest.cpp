@@ -1,5 +1,6 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "tests/prefs/WaitUntil.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <chrono>
 #include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace platform {
@@ -120,12 +120,8 @@ TEST(PreferenceStore, WriteThatCannotReachTheDiskIsStillReadBackInThisRun) {
     store->SetInt("Total_Coin", 400);
     // The background writer that took over after the failure may still hold the write; the value
     // reaches the disk as soon as it commits, which is moments, not a later write.
-    int onDisk = 0;
-    for (int attempt = 0; attempt < 500 && onDisk != 400; ++attempt) {
-        onDisk = PreferenceStore::Open(file)->GetInt("Total_Coin");
-        if (onDisk != 400) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_EQ(onDisk, 400) << "a later successful write reaches the disk";
+    EXPECT_TRUE(WaitUntil([&] { return PreferenceStore::Open(file)->GetInt("Total_Coin") == 400; }, std::chrono::seconds(5)))
+        << "a later successful write reaches the disk";
 }
 
 }  // namespace
