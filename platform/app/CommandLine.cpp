@@ -31,6 +31,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!value(text)) return;
             if (!ParseInt(text, out)) line.error = argument + " needs a whole number, not '" + text + "'";
         };
+        // A window of 0 or fewer pixels opens as one pixel; a huge one fails as if there were no display.
+        auto windowSide = [&](int& out) {
+            number(out);
+            if (!line.error.empty()) return;
+            if (out < 1) {
+                line.error = argument + " needs a size of 1 pixel or more, not " + std::to_string(out);
+            } else if (out > kMaxWindowSide) {
+                line.error = argument + " " + std::to_string(out) + " is too large: at most " + std::to_string(kMaxWindowSide) + " pixels";
+            }
+        };
         // An empty path would quietly fall back to the default location.
         auto path = [&](std::string& out) {
             if (value(out) && out.empty()) line.error = argument + " needs a path, not an empty text";
@@ -49,9 +59,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (argument == "--scene") {
             number(line.sceneIndex);
         } else if (argument == "--width") {
-            number(line.width);
+            windowSide(line.width);
         } else if (argument == "--height") {
-            number(line.height);
+            windowSide(line.height);
         } else if (argument == "--data-dir") {
             path(line.dataFolder);
         } else if (argument == "--content") {
@@ -83,6 +93,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     }
     if (line.headless && !line.screenshot.empty()) {
         line.error = "--screenshot needs a window: a headless run draws nothing";
+    } else if (!line.screenshot.empty() && line.frames < 0) {
+        line.error = "--screenshot needs --frames N: the picture is of the last frame";
     }
     return line;
 }
@@ -93,10 +105,10 @@ const char* CommandLine::Usage() {
            "  --frames N          stop after N frames\n"
            "  --autopilot         every level drives itself through the on-screen controls\n"
            "  --scene N           start in build index N (default 0, the home scene)\n"
-           "  --width W --height H  window size (default 1280x720)\n"
+           "  --width W --height H  window size (default 1280x720, each 1 to 16384)\n"
            "  --data-dir DIR      keep saved progress in DIR\n"
            "  --content DIR       read scenes and assets from DIR\n"
-           "  --screenshot FILE   save the last frame as a PNG\n"
+           "  --screenshot FILE   save the last frame of --frames N as a PNG (exit status 4 if it cannot be saved)\n"
            "  --render-scale P    draw the 3D view at P percent of the window (25 to 100), the interface at full size\n"
            "  --mouse X,Y         start with the pointer at X,Y (pixels from the bottom left)\n"
            "  --help              this text\n";

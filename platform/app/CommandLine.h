@@ -9,6 +9,9 @@ namespace platform {
 
 /// What the game executable was asked to do.
 struct CommandLine {
+    /// The largest window side asked for on the command line (GL ES drivers' usual limit for a target).
+    static constexpr int kMaxWindowSide = 16384;
+
     bool headless = false;
     bool showHelp = false;
     bool autopilot = false;    // the levels drive themselves (a debug aid: watch any level played)

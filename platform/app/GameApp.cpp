@@ -59,6 +59,7 @@ int RunWindowed(const CommandLine& line) {
     if (line.mouse) InputScript::MoveMouse(Vector2(static_cast<float>(line.mouse->first), static_cast<float>(line.mouse->second)));
     auto last = std::chrono::steady_clock::now();
     int frame = 0;
+    bool screenshotSaved = false;
     while (window->PollEvents()) {
         const auto now = std::chrono::steady_clock::now();
         const float delta = std::chrono::duration<float>(now - last).count();
@@ -66,13 +67,20 @@ int RunWindowed(const CommandLine& line) {
         engine.Frame(delta);
         const bool lastFrame = line.frames >= 0 && ++frame >= line.frames;
         // Read back before presenting: the back buffer is undefined after a swap.
-        if (lastFrame && !line.screenshot.empty() && !SaveScreenshot(line.screenshot)) {
-            LogError("could not write the screenshot " + line.screenshot);
+        if (lastFrame && !line.screenshot.empty()) {
+            std::string screenshotError;
+            screenshotSaved = SaveScreenshot(line.screenshot, screenshotError);
+            if (!screenshotSaved) LogError("could not save the screenshot: " + screenshotError);
         }
         window->Present();
         if (lastFrame) break;
     }
     PlayerPrefs::Sync();
+    if (!line.screenshot.empty() && !screenshotSaved) {
+        // The window closed early, or the picture could not be written: a script must not take it as saved.
+        if (frame < line.frames) LogError("no screenshot saved: the window closed after " + std::to_string(frame) + " frames");
+        return 4;
+    }
     return 0;
 }
 

@@ -5,7 +5,8 @@
 namespace platform {
 
 /// Writes the current GL back buffer (the frame just drawn, before it is presented) as a PNG.
-/// False when there is no GL context or the file cannot be written.
+/// False with `error` set when there is no GL context or the file cannot be written whole.
+bool SaveScreenshot(const std::string& pngPath, std::string& error);
 bool SaveScreenshot(const std::string& pngPath);
 
 }  // namespace platform

@@ -40,7 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedLine{{"--mouse", "3,4,5"}, "--mouse needs X,Y"},
                     RefusedLine{{"--render-scale", "24"}, "--render-scale needs a percent from 25 to 100, not 24"},
                     RefusedLine{{"--render-scale", "101"}, "--render-scale needs a percent from 25 to 100, not 101"},
-                    RefusedLine{{"--render-scale", "0.5"}, "--render-scale needs a whole number, not '0.5'"}));
+                    RefusedLine{{"--render-scale", "0.5"}, "--render-scale needs a whole number, not '0.5'"},
+                    RefusedLine{{"--width", "0"}, "--width needs a size of 1 pixel or more, not 0"},
+                    RefusedLine{{"--height", "0"}, "--height needs a size of 1 pixel or more, not 0"},
+                    RefusedLine{{"--width", "-640"}, "--width needs a size of 1 pixel or more, not -640"},
+                    RefusedLine{{"--width", "100000"}, "--width 100000 is too large: at most 16384 pixels"},
+                    RefusedLine{{"--height", "16385"}, "--height 16385 is too large"},
+                    RefusedLine{{"--screenshot", "shot.png"}, "--screenshot needs --frames N"}));
 
 TEST(CommandLine, AcceptsAWellFormedLine) {
     const CommandLine line = CommandLine::Parse({"--frames", "3", "--screenshot", "shot.png", "--data-dir", "/tmp/d"});
@@ -66,7 +72,7 @@ TEST(CommandLine, HeadlessWithoutFramesRunsTheDefaultLength) {
 }
 
 TEST(CommandLine, MousePlacesThePointerForAScreenshot) {
-    const CommandLine line = CommandLine::Parse({"--scene", "27", "--mouse", "640,300", "--screenshot", "x.png"});
+    const CommandLine line = CommandLine::Parse({"--scene", "27", "--mouse", "640,300", "--frames", "30", "--screenshot", "x.png"});
     EXPECT_TRUE(line.error.empty()) << line.error;
     ASSERT_TRUE(line.mouse);
     EXPECT_EQ(line.mouse->first, 640);

@@ -1,0 +1,86 @@
+// The game program as a script runs it: its exit status and the lines it prints must say whether
+// it did what it was asked.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitStatus = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// The offscreen video driver draws without a display, as the screenshot tests do.
+ProgramRun RunGame(const std::string& arguments) {
+    const std::string command = "SDL_VIDEODRIVER=offscreen " + std::string(CURVED_GAME_PROGRAM) + " " + arguments + " 2>&1";
+    ProgramRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
+    const int status = ::pclose(pipe);
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+int CountLines(const std::string& text, const std::string& fragment) {
+    int count = 0;
+    for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
+    return count;
+}
+
+TEST(GameProgram, SavesTheScreenshotItWasAskedFor) {
+    TempFolder data;
+    const std::filesystem::path shot = data / "home.png";
+    const ProgramRun run = RunGame("--frames 3 --width 320 --height 180 --data-dir " + data.path().string() + " --screenshot " + shot.string());
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    std::ifstream png(shot, std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, sizeof signature);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+struct UnsavedShot {
+    const char* what;
+    std::string (*path)(const TempFolder&);
+    const char* reasonMentions;
+};
+
+void PrintTo(const UnsavedShot& shot, std::ostream* os) { *os << shot.what; }
+
+class UnsavedScreenshot : public testing::TestWithParam<UnsavedShot> {};
+
+TEST_P(UnsavedScreenshot, EndsInFailureWithOneLine) {
+    TempFolder data;
+    std::ofstream(data / "plain.txt") << "a file, not a folder";
+    const std::string path = GetParam().path(data);
+    const ProgramRun run = RunGame("--frames 3 --width 320 --height 180 --data-dir " + data.path().string() + " --screenshot " + path);
+    EXPECT_NE(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(CountLines(run.output, "could not save the screenshot"), 1) << run.output;
+    EXPECT_EQ(CountLines(run.output, "could not save the screenshot: cannot write " + path + ": " + GetParam().reasonMentions), 1)
+        << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnsavedScreenshot,
+                         testing::Values(UnsavedShot{"full_device", [](const TempFolder&) { return std::string("/dev/full"); }, "No space"},
+                                         UnsavedShot{"below_a_file", [](const TempFolder& d) { return (d / "plain.txt" / "shot.png").string(); },
+                                                     "Not a directory"}),
+                         [](const testing::TestParamInfo<UnsavedShot>& info) { return std::string(info.param.what); });
+
+TEST(GameProgram, RefusesAWindowSizeItCannotOpen) {
+    for (const char* size : {"--width 0", "--height -5", "--width 100000"}) {
+        const ProgramRun run = RunGame(std::string(size) + " --frames 1");
+        EXPECT_EQ(run.exitStatus, 2) << size << ": " << run.output;
+        EXPECT_EQ(run.output.find("no display"), std::string::npos) << size << ": " << run.output;
+    }
+}
+
+}  // namespace
