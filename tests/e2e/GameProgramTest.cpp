@@ -18,9 +18,10 @@ struct ProgramRun {
     std::string output;  // stdout and stderr together
 };
 
-// The offscreen video driver draws without a display, as the screenshot tests do.
+// The offscreen video driver draws without a display, as the screenshot tests do. In the sanitizer
+// build the program would end on the GL driver's own leaks at exit; the tests read its status.
 ProgramRun RunGame(const std::string& arguments) {
-    const std::string command = "SDL_VIDEODRIVER=offscreen " + std::string(CURVED_GAME_PROGRAM) + " " + arguments + " 2>&1";
+    const std::string command = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " + std::string(CURVED_GAME_PROGRAM) + " " + arguments + " 2>&1";
     ProgramRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -63,7 +64,7 @@ TEST_P(UnsavedScreenshot, EndsInFailureWithOneLine) {
     std::ofstream(data / "plain.txt") << "a file, not a folder";
     const std::string path = GetParam().path(data);
     const ProgramRun run = RunGame("--frames 3 --width 320 --height 180 --data-dir " + data.path().string() + " --screenshot " + path);
-    EXPECT_NE(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.exitStatus, 4) << run.output;
     EXPECT_EQ(CountLines(run.output, "could not save the screenshot"), 1) << run.output;
     EXPECT_EQ(CountLines(run.output, "could not save the screenshot: cannot write " + path + ": " + GetParam().reasonMentions), 1)
         << run.output;
