@@ -18,23 +18,31 @@ LoftingGroup Options(bool weld, bool smooth, float distance = 0.01f) {
 
 struct WeldDistanceCase {
     float distance;
+    Vector3 offset;  // of the second mesh's vertex from the first's
     bool snaps;
 };
 
 class WeldDistance : public testing::TestWithParam<WeldDistanceCase> {};
 
 TEST_P(WeldDistance, SnapsTheSecondMeshOntoTheFirstWithinTheDistance) {
+    const Vector3 near = Vector3(1, 2, 3) + GetParam().offset;
     auto first = PointsMesh({{1, 2, 3}});
-    auto second = PointsMesh({{1.005f, 2, 3}, {5, 5, 5}});
+    auto second = PointsMesh({near, {5, 5, 5}});
     WeldAndSmooth(Options(true, false, GetParam().distance), *first, *second);
-    EXPECT_EQ(GetParam().snaps ? Vector3(1, 2, 3) : Vector3(1.005f, 2, 3), (*second->vertices)[0]);
+    EXPECT_EQ(GetParam().snaps ? Vector3(1, 2, 3) : near, (*second->vertices)[0]);
     EXPECT_EQ((Vector3{5, 5, 5}), (*second->vertices)[1]);
     EXPECT_EQ((Vector3{1, 2, 3}), (*first->vertices)[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WeldDistance,
-                         testing::Values(WeldDistanceCase{0.01f, true}, WeldDistanceCase{-0.01f, true},
-                                         WeldDistanceCase{0.0f, false}, WeldDistanceCase{0.004f, false}));
+                         testing::Values(WeldDistanceCase{0.01f, {0.005f, 0, 0}, true},
+                                         WeldDistanceCase{-0.01f, {0.005f, 0, 0}, true},
+                                         WeldDistanceCase{0.0f, {0.005f, 0, 0}, false},
+                                         WeldDistanceCase{0.004f, {0.005f, 0, 0}, false},
+                                         // Exactly at the distance is not within it (0.25 is exact in floats).
+                                         WeldDistanceCase{0.5f, {0.5f, 0, 0}, false},
+                                         WeldDistanceCase{-0.5f, {0, 0, -0.5f}, false},
+                                         WeldDistanceCase{0.5f, {0.4995f, 0, 0}, true}));
 
 struct SmoothCase {
     Vector3 a, b;
@@ -58,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SmoothCase{{1, 0, 0}, {0.6f, 0.8f, 0}, {0.894427f, 0.447214f, 0}, {0.894427f, 0.447214f, 0}},
                     SmoothCase{{1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 1, 0}},
                     SmoothCase{{1, 0, 0}, {1e-6f, 1, 0}, {1, 0, 0}, {1e-6f, 1, 0}},  // a right angle plus rounding
+                    // Just under a right angle apart (dot 0.001): no longer rounding, so smoothed.
+                    SmoothCase{{1, 0, 0}, {0.001f, 0.9999995f, 0}, {0.707460f, 0.706753f, 0}, {0.707460f, 0.706753f, 0}},
                     SmoothCase{{1, 0, 0}, {-1, 0, 0}, {1, 0, 0}, {-1, 0, 0}},
                     SmoothCase{{0, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 1, 0}}));
 
