@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "game/race/CollectableItem.h"
@@ -159,6 +160,24 @@ TEST_F(CoinEffect, TheCounterShowsWhatAnotherScreenStoredWithinAFrame) {
     displayer_->AddItem(50);
     EXPECT_EQ(label_->text, "780");
     EXPECT_EQ(Coins(), 780);
+}
+
+// Physics steps (where icons land) run before the counter's per-frame refresh, so the label's
+// last shown value can be a frame old when an icon lands: the sum must come from the store.
+TEST_F(CoinEffect, AnIconLandingAddsToTheTotalAnotherScreenStoredSinceTheLastFrame) {
+    runner_.Step();
+    controller_->CollectItem(1);
+    int stored = 0;
+    int frames = 0;
+    while (Running() > 0 && frames < 200) {
+        stored = 1000 + 10 * frames;  // another screen's reward counting up between frames
+        PlayerPrefs::SetInt("Total_Coin", stored);
+        runner_.Step();
+        ++frames;
+    }
+    ASSERT_EQ(Running(), 0) << "the icon landed";
+    EXPECT_EQ(Coins(), stored + 50);
+    EXPECT_EQ(label_->text, std::to_string(stored + 50));
 }
 
 TEST_F(CoinEffect, IconsOnTheirWayStayPutWhenALaterPickupMovesThePopPoint) {
