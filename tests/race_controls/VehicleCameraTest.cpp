@@ -256,6 +256,29 @@ TEST_F(CameraOnCar, ResetLiftsAndStraightensThenCoolsDownForTwoSeconds) {
     EXPECT_EQ(camera->resetCoolDown(), VehicleCamera::kResetCoolDown);
 }
 
+// A car that spun as it rolled over faces elsewhere than the chase camera, which trails its turn:
+// the reset turns it to where the player looks, the camera's heading.
+class ResetHeading : public CameraOnCar, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ResetHeading, TheResetCarFacesTheCamerasHeadingNotItsOwn) {
+    ASSERT_TRUE(Load());
+    runner.RunFor(1.0f);  // settled, the camera behind it at the start point's 30 degrees
+    const float carYaw = GetParam();
+    camera->target->GetComponent<Rigidbody>()->MoveRotation(Quaternion::Euler(0.0f, carYaw, 80.0f));
+    runner.Step();
+    ASSERT_LT(std::fabs(Mathf::DeltaAngle(carYaw, camera->target->transform()->eulerAngles().y)), 1.0f);
+    const float cameraYaw = camera->transform()->eulerAngles().y;
+    ASSERT_GT(std::fabs(Mathf::DeltaAngle(carYaw, cameraYaw)), 45.0f) << "the camera has not caught up yet";
+    camera->RestCar();
+    runner.Step();
+    const Vector3 upright = camera->target->transform()->eulerAngles();
+    EXPECT_LT(std::fabs(Mathf::DeltaAngle(cameraYaw, upright.y)), 1.0f)
+        << "car was at " << carYaw << ", camera at " << cameraYaw << ", reset to " << upright.y;
+    EXPECT_LT(std::fabs(Mathf::DeltaAngle(0.0f, upright.z)), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(CarHeadings, ResetHeading, ::testing::Values(120.0f, 210.0f, 300.0f));
+
 TEST_F(CameraOnCar, CameraSwitchCyclesThroughTheMountsAndBack) {
     ASSERT_TRUE(Load());
     ASSERT_EQ(camera->cameraSwitchView.size(), 2u);
