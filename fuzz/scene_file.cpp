@@ -1,6 +1,7 @@
 // Scene files as the scene manager builds and starts them: parse, every object, component and
 // field, then the new scene's Awake and OnEnable. The same text is also read entry by entry, as
-// the scene manager reads files: what that reading builds, the whole reading must build too.
+// the scene manager reads files: what that reading builds, the whole reading must build too, object
+// for object (any disagreement stops the run).
 #include <cstdlib>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "platform/json/JsonFile.h"
 #include "platform/loading/SceneFile.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/SceneOutline.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static platform::HeadlessRunner* runner = [] {
@@ -20,14 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = fuzz::Text(data, size);
     platform::TemplateLibrary& templates = runner->scenes().templates();
     bool builtByEntries = false;
+    std::string entriesOutline;
     {
         platform::Scene byEntries;
         builtByEntries = platform::BuildSceneEntries(text, "fuzz.json", byEntries, templates);
+        if (builtByEntries) entriesOutline = SceneOutline(byEntries);
     }
     try {
         if (builtByEntries) {
             platform::Scene whole;
             platform::BuildSceneObjects(platform::ParseJsonText(text, "fuzz.json"), "fuzz.json", whole, templates);
+            if (SceneOutline(whole) != entriesOutline) std::abort();  // the two readings built different scenes
         }
         runner->scenes().RunSceneData(platform::ParseJsonText(text, "fuzz.json"), "fuzz.json");
     } catch (const platform::ContentFileError&) {

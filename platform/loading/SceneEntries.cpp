@@ -1,8 +1,11 @@
 #include "platform/loading/SceneEntries.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/json/JsonFile.h"
+#include "platform/json/JsonShape.h"
 
 namespace platform {
 namespace {
@@ -135,8 +138,12 @@ std::optional<SceneEntries> SceneEntries::Find(std::string_view text) {
 std::optional<nlohmann::json> SceneEntries::Next() {
     if (next_ == entries_.size()) return std::nullopt;
     const Extent entry = entries_[next_++];
-    return nlohmann::json::parse(text_.begin() + static_cast<std::ptrdiff_t>(entry.begin),
-                                 text_.begin() + static_cast<std::ptrdiff_t>(entry.end));
+    const std::string_view entryText = text_.substr(entry.begin, entry.end - entry.begin);
+    // A key given twice or a NUL byte: the parser would pass over them; the whole reading refuses them.
+    if (const std::string problem = JsonShapeProblem(entryText, kEntryDepthAllowed); !problem.empty()) {
+        throw std::runtime_error(problem);
+    }
+    return nlohmann::json::parse(entryText.begin(), entryText.end());
 }
 
 }  // namespace platform

@@ -24,7 +24,8 @@ public:
     /// How many entries the list has.
     size_t size() const { return entries_.size(); }
     /// The next entry, parsed; nothing after the last. Throws the parser's error for an entry that
-    /// is not valid JSON.
+    /// is not valid JSON, and an error for one whose shape a whole reading refuses (a key given
+    /// twice, a NUL byte).
     std::optional<nlohmann::json> Next();
 
 private:

@@ -140,6 +140,9 @@ private:
         if (data.contains("id")) {
             if (!data["id"].is_string()) Fail("id must be text");
             const std::string id = data["id"].get<std::string>();
+            // A reference reads "kit/Panel" as the child Panel of the object "kit": an id with a slash
+            // would name two objects, and which one wins would depend on how the file is read.
+            if (id.find('/') != std::string::npos) Fail("id '" + id + "' has a '/', which references read as a path below an object");
             if (!ids_.emplace(id, object).second) Fail("id '" + id + "' is used twice");
             objectLabel_ = "'" + name + "' (id '" + id + "')";
         }

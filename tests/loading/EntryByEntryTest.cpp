@@ -134,7 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Not plain: read whole, with what a whole reading makes of them.
         FileCase{"key_with_an_escape", R"({"obj\u0065cts": [{"name": "A"}]})", false, nullptr},
         FileCase{"name_not_text", R"({"name": 5, "objects": [{"name": "A"}]})", false, nullptr},
-        FileCase{"objects_given_twice", R"({"objects": [{"name": "First"}], "objects": [{"name": "Second"}]})", false, nullptr},
+        FileCase{"objects_given_twice", R"({"objects": [{"name": "First"}], "objects": [{"name": "Second"}]})", false,
+                 "the key 'objects' is given twice in one object"},
+        FileCase{"key_twice_in_an_entry", R"({"objects": [{"name": "A"}, {"name": "B", "tag": "x", "name": "C"}]})", false,
+                 "the key 'name' is given twice in one object"},
+        FileCase{"field_twice_written_with_an_escape", ProbeFirst(R"({"value": 1, "v\u0061lue": 2})", ""), false,
+                 "the key 'value' is given twice in one object"},
+        FileCase{"same_key_in_sibling_objects", ProbeFirst(R"({"value": 1})", R"(, {"name": "B", "children": [{"name": "C"}, {"name": "D"}]})"),
+                 true, nullptr},
+        FileCase{"nul_byte_then_text", std::string(R"({"objects": [{"name": "A"}]})") + '\0' + R"(, "objects": [])", false,
+                 "a NUL byte at offset 28"},
+        FileCase{"nul_byte_inside_an_entry", std::string(R"({"objects": [{"name": "A)") + '\0' + R"("}]})", false, "a NUL byte at offset 24"},
+        // A reference reads a slash as a path: an id with one would name two objects.
+        FileCase{"id_with_a_slash_defined_later",
+                 ProbeFirst(R"({"other": "kit/Panel"})",
+                            R"(, {"id": "kit", "name": "Kit", "children": [{"name": "Panel"}]}, {"id": "kit/Panel", "name": "Exact"})"),
+                 false, "id 'kit/Panel' has a '/'"},
         FileCase{"entry_not_an_object", R"({"objects": [{"name": "A"}, 5]})", false, "an object entry must be a JSON object"},
         FileCase{"unknown_key_at_the_top", R"({"objects": [{"name": "A"}], "extra": 1})", false, "unknown key 'extra'"},
         // Several problems: the whole reading's order decides which one is reported.
