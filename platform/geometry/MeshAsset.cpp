@@ -17,6 +17,7 @@ template <class T, size_t N>
 std::vector<T> ReadChannel(const nlohmann::json& data, const char* key, ReadContext& context) {
     std::vector<T> values;
     if (!data.contains(key)) return values;
+    if (!data[key].is_array()) context.Fail(std::string(key) + " must be an array, found " + Describe(data[key]));
     for (const auto& item : data[key]) {
         const auto f = ReadFloats<N>(item, context);
         if constexpr (N == 2) values.push_back({f[0], f[1]});
@@ -55,11 +56,20 @@ MeshPtr SubdividedPlane(const std::string& name, ReadContext& context) {
 MeshPtr MeshFromData(const nlohmann::json& data, const std::string& name, ReadContext& context) {
     auto mesh = std::make_shared<Mesh>(name);
     mesh->SetVertices(ReadChannel<Vector3, 3>(data, "vertices", context));
-    mesh->SetNormals(ReadChannel<Vector3, 3>(data, "normals", context));
-    mesh->SetTangents(ReadChannel<Vector4, 4>(data, "tangents", context));
-    mesh->SetUV(ReadChannel<Vector2, 2>(data, "uv", context));
+    // A channel is per vertex or absent: a shorter one is read past its end by whatever uses the mesh.
+    const size_t vertices = mesh->vertices().size();
+    const auto perVertex = [&](auto values, const char* key) {
+        if (!values.empty() && values.size() != vertices) {
+            context.Fail(name + ": " + key + " has " + std::to_string(values.size()) + " entries for " + std::to_string(vertices) +
+                         " vertices");
+        }
+        return values;
+    };
+    mesh->SetNormals(perVertex(ReadChannel<Vector3, 3>(data, "normals", context), "normals"));
+    mesh->SetTangents(perVertex(ReadChannel<Vector4, 4>(data, "tangents", context), "tangents"));
+    mesh->SetUV(perVertex(ReadChannel<Vector2, 2>(data, "uv", context), "uv"));
     std::vector<Color> colors;
-    for (const auto& c : ReadChannel<Vector4, 4>(data, "colors", context)) colors.push_back({c.x, c.y, c.z, c.w});
+    for (const auto& c : perVertex(ReadChannel<Vector4, 4>(data, "colors", context), "colors")) colors.push_back({c.x, c.y, c.z, c.w});
     mesh->SetColors(std::move(colors));
     std::vector<int> triangles;
     if (data.contains("triangles")) {

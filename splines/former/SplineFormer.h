@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/loading/SceneLoadCheck.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
@@ -24,7 +25,7 @@ enum class EndTangentsModes : int { Clamp = 0, Balanced = 1 };
 
 /// One spline: the ordered chain of nodes under this object, the settings of the meshes lofted
 /// along it, the editor display options and the waypoints along it.
-class SplineFormer : public platform::Behaviour, public SampledSpline {
+class SplineFormer : public platform::Behaviour, public SampledSpline, public platform::ISceneLoadCheck {
     CURVED_COMPONENT(SplineFormer, platform::Behaviour)
 
 public:
@@ -101,6 +102,8 @@ public:
     void Update() override;
     void OnDrawGizmos() override;
     bool RunsInEditMode() const override { return true; }
+    /// A lofting group's piece without triangles lofts nothing a car can stand on: refused at load.
+    std::string CheckLoadedScene(const platform::Scene& scene, const std::string& file) override;
 
     static void Bind(platform::TypeBinder<SplineFormer>& b);
 

@@ -54,7 +54,16 @@ struct Damage {
     std::function<void(json&)> apply;
     /// What the refusal says after the file's name; empty: the level is intact and loads.
     const char* message;
+    /// Files written beside the damaged level (path under content/, text).
+    std::vector<std::pair<std::string, std::string>> files = {};
 };
+
+/// Level 1's road lofts `mesh` instead of its road piece.
+void LoftRoadWith(json& level, const std::string& mesh) {
+    for (json& component : (*ObjectWithId(level, "road"))["components"]) {
+        if (component["type"] == "SplineFormer") component["fields"]["LoftingGroups"][0]["SegmentMesh"] = mesh;
+    }
+}
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
@@ -67,6 +76,7 @@ protected:
         json level = json::parse(std::ifstream(content_ / kLevelFile));
         GetParam().apply(level);
         std::ofstream(content_ / kLevelFile) << level.dump(1);
+        for (const auto& [path, text] : GetParam().files) std::ofstream(content_ / path) << text;
 
         PlayerPrefs::Use(PreferenceStore::OpenInMemory());
         runner_.scenes().SetContentRoot(content_.path());
@@ -98,7 +108,9 @@ TEST_P(LevelValidation, ADamagedLevelIsRefusedWithOneClearLineAndTheMapStays) {
         return;
     }
     const std::string expected = std::string("Scene refused: ") + kLevelFile + ": " + damage.message;
-    EXPECT_EQ(log.Count(expected), 1) << "wanted a line containing: " << expected;
+    std::string lines;
+    for (const LogLine& line : log.lines) lines += line.text + "\n";
+    EXPECT_EQ(log.Count(expected), 1) << "wanted a line containing: " << expected << "\nthe log:\n" << lines;
     int errors = 0;
     for (const LogLine& line : log.lines) errors += line.kind == LogKind::Error ? 1 : 0;
     EXPECT_EQ(errors, 1) << "one line, nothing else";
@@ -135,7 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"CoinUnderTheRoad", [](json& level) { (*ObjectNamed(level, "Coin 3"))["position"][1] = -1.5; },
                "coin 'Coin 3' at (60.0, -1.5, 4.3) lies 1.5 m under the road"},
         Damage{"CoinBesideTheRoad", [](json& level) { (*ObjectNamed(level, "Coin 3"))["position"][2] = 16.35; },
-               "coin 'Coin 3' at (60.0, 1.0, 16.4) lies"}),
+               "coin 'Coin 3' at (60.0, 1.0, 16.4) lies"},
+        // A road piece that lofts nothing, or one whose normals stop short of its vertices (the loft
+        // read past their end, "vector::_M_range_check", once the level ran).
+        Damage{"RoadPieceWithoutTriangles", [](json& level) { LoftRoadWith(level, "meshes/flat_piece.json"); },
+               "object 'Road': lofting group 1: its piece 'meshes/flat_piece.json' has no triangles",
+               {{"meshes/flat_piece.json", R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1]]})"}}},
+        Damage{"RoadPieceWithShortNormals", [](json& level) { LoftRoadWith(level, "meshes/short_normals.json"); },
+               "object 'Road' (id 'road'): component 'SplineFormer': field 'LoftingGroups': meshes/short_normals.json: normals has 1 "
+               "entries for 3 vertices",
+               {{"meshes/short_normals.json",
+                 R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1]], "normals": [[0, 1, 0]], "triangles": [0, 2, 1]})"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
