@@ -7,6 +7,7 @@
 
 #include "game/race/CollectableItem.h"
 #include "game/race/VehicleCamera.h"
+#include "game/race/VehicleControl.h"
 #include "game/track/LevelRoad.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -59,6 +60,26 @@ std::string Metres(float value) {
     return text;
 }
 
+/// What stops a spawn list from putting a drivable vehicle on the road: empty, an empty entry, or a
+/// vehicle whose controller names no wheels to stand on (it would drop through the road).
+std::string SpawnListProblem(const std::vector<Ref<GameObject>>& list, const char* listName, bool required) {
+    if (list.empty()) return required ? std::string("the spawn list ") + listName + " is empty: the level has no car to drive" : "";
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string entry = std::string("the spawn list ") + listName + "'s entry " + std::to_string(i);
+        if (!list[i]) return entry + " names no vehicle";
+        const VehicleControl* control = list[i]->GetComponent<VehicleControl>();
+        if (!control) return entry + " ('" + list[i]->name + "') has no VehicleControl";
+        const ConnectWheel& wheels = control->carWheels.wheels;
+        // A bike names only its right-hand wheels; a car all four.
+        const bool leftWheels = wheels.frontLeft || wheels.backLeft;
+        if (!wheels.frontRight || !wheels.backRight || (leftWheels && !(wheels.frontLeft && wheels.backLeft))) {
+            return entry + " ('" + list[i]->name + "') names " +
+                   (leftWheels ? "only some of its four wheels" : "no front and back wheels") + " in carWheels.wheels";
+        }
+    }
+    return {};
+}
+
 std::string At(Vector3 p) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
@@ -80,6 +101,11 @@ std::string LevelCheck::Problem(const Scene& scene) {
     if (nodes < minimumRoadNodes || road.line.empty()) {
         return "the road spline has " + std::to_string(nodes) + (nodes == 1 ? " node" : " nodes") + "; a road needs at least " +
                std::to_string(minimumRoadNodes);
+    }
+
+    if (camera) {
+        if (std::string problem = SpawnListProblem(camera->Car_prefab, "Car_prefab", true); !problem.empty()) return problem;
+        if (std::string problem = SpawnListProblem(camera->Bike_prefab, "Bike_prefab", false); !problem.empty()) return problem;
     }
 
     GameObject* start = camera ? camera->StartPoint.get() : nullptr;

@@ -16,8 +16,8 @@ class VehicleCamera;
 
 /// Part of the level kit: vets a level as it loads, before it replaces the scene the player is
 /// in. A road spline with too few nodes, no start point, a finish line that was never placed on
-/// the road, or a coin that cannot be taken from the road refuses the level with one line naming
-/// its file and the fault.
+/// the road, a coin that cannot be taken from the road, or a spawn list without a drivable vehicle
+/// in every entry refuses the level with one line naming its file and the fault.
 class LevelCheck : public platform::Behaviour, public platform::ISceneLoadCheck {
     CURVED_COMPONENT(LevelCheck, platform::Behaviour)
     static void Bind(platform::TypeBinder<LevelCheck>& b);

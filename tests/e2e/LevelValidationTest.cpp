@@ -58,6 +58,12 @@ struct Damage {
     std::vector<std::pair<std::string, std::string>> files = {};
 };
 
+/// Level 1's rig spawns from `cars` instead of the kit's list.
+void SpawnCarsFrom(json& level, json cars) {
+    (*ObjectWithId(level, "kit"))["overrides"].push_back(
+        {{"path", "Driving Rig/Main Camera"}, {"type", "VehicleCamera"}, {"fields", {{"Car_prefab", std::move(cars)}}}});
+}
+
 /// Level 1's road lofts `mesh` instead of its road piece.
 void LoftRoadWith(json& level, const std::string& mesh) {
     for (json& component : (*ObjectWithId(level, "road"))["components"]) {
@@ -148,6 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
                "coin 'Coin 3' at (60.0, -1.5, 4.3) lies 1.5 m under the road"},
         Damage{"CoinBesideTheRoad", [](json& level) { (*ObjectNamed(level, "Coin 3"))["position"][2] = 16.35; },
                "coin 'Coin 3' at (60.0, 1.0, 16.4) lies"},
+        // No car, or a car whose controller names no wheels: the level started with nothing to drive.
+        Damage{"EmptyCarList", [](json& level) { SpawnCarsFrom(level, json::array()); },
+               "the spawn list Car_prefab is empty: the level has no car to drive"},
+        Damage{"CarWithoutWheels",
+               [](json& level) { SpawnCarsFrom(level, json::array({{{"template", "templates/cars/wheelless.json"}}})); },
+               "the spawn list Car_prefab's entry 0 ('Wheelless') names no front and back wheels in carWheels.wheels",
+               {{"templates/cars/wheelless.json",
+                 R"({"object": {"template": "templates/cars/player_car0.json", "name": "Wheelless", "overrides": [{"type": "VehicleControl",
+                     "fields": {"carWheels": {"wheels": {"frontRight": null, "frontLeft": null, "backRight": null, "backLeft": null}}}}]}})"}}},
         // A road piece that lofts nothing, or one whose normals stop short of its vertices (the loft
         // read past their end, "vector::_M_range_check", once the level ran).
         Damage{"RoadPieceWithoutTriangles", [](json& level) { LoftRoadWith(level, "meshes/flat_piece.json"); },
