@@ -31,7 +31,8 @@ ShowroomPaging Bike_Select::Paging() {
 void Bike_Select::Start() {
     orbit_.vehicleRoot = vehicleRoot;
     orbit_.cameraRotateSpeed = cameraRotateSpeed;
-    bike_index_ = PlayerPrefs::GetInt(ProgressKeys::CurrentBike);
+    bike_index_ = Progress::VehicleInRange(ProgressKeys::CurrentBike, PlayerPrefs::GetInt(ProgressKeys::CurrentBike),
+                                           static_cast<int>(Bike_prefabs.size()));
     Paging().setActive(bike_index_, true);
 }
 

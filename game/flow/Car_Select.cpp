@@ -54,7 +54,8 @@ void Car_Select::Start() {
     orbit_.vehicleRoot = vehicleRoot;
     orbit_.cameraRotateSpeed = cameraRotateSpeed;
     RefreshCoins();
-    car_index_ = PlayerPrefs::GetInt(ProgressKeys::CurrentCar);
+    car_index_ = Progress::VehicleInRange(ProgressKeys::CurrentCar, PlayerPrefs::GetInt(ProgressKeys::CurrentCar),
+                                          static_cast<int>(Car_prefabs.size()));
     Paging().setActive(car_index_, true);
     // The panel rule rather than a bare hide: after the claim reset the current car may no
     // longer be owned, and it must not be drivable for free.

@@ -1,8 +1,10 @@
 #include "game/keys/ProgressKeys.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/keys/SceneNumbering.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 using platform::PlayerPrefs::GetInt;
@@ -28,6 +30,13 @@ ChosenVehicle Progress::Chosen() {
         return {VehicleKind::Bike, GetInt(ProgressKeys::CurrentBike)};
     }
     return {VehicleKind::Car, GetInt(ProgressKeys::CurrentCar)};
+}
+
+int Progress::VehicleInRange(const char* key, int index, int count) {
+    if (count <= 0 || (index >= 0 && index < count)) return index;
+    platform::LogError(std::string("\"") + key + "\" holds " + std::to_string(index) + ", not one of the " +
+                       std::to_string(count) + " vehicles here; using vehicle 0");
+    return 0;
 }
 
 void Progress::Reset(int carCount) {

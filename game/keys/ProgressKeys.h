@@ -45,6 +45,11 @@ void ChooseCar(int vehicleIndex);
 void ChooseBike(int bikeIndex);
 /// The kind chosen last and its current index; a fresh install rides car 0.
 ChosenVehicle Chosen();
+/// The stored `index` under `key` ("Current_Car" or "Current_Bike") when it names one of `count`
+/// vehicles; otherwise vehicle 0, with a line: the store can hold anything (a list shortened
+/// since, another program), and no level or showroom may start without a vehicle. The stored
+/// value stays until the player chooses. An empty list has no vehicle 0: `index` is returned.
+int VehicleInRange(const char* key, int index, int count);
 /// Back to a fresh install: every progress key written 0 (none deleted), with the ownership
 /// flags of cars 0 .. carCount-1. Settings are kept.
 void Reset(int carCount);

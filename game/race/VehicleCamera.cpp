@@ -79,7 +79,8 @@ void VehicleCamera::Start() {
     const ChosenVehicle chosen = Progress::Chosen();
     const bool bike = chosen.kind == VehicleKind::Bike;
     const auto& templates = bike ? Bike_prefab : Car_prefab;
-    const int index = chosen.index;
+    const int index = Progress::VehicleInRange(bike ? ProgressKeys::CurrentBike : ProgressKeys::CurrentCar, chosen.index,
+                                               static_cast<int>(templates.size()));
     if (index >= 0 && static_cast<size_t>(index) < templates.size() && templates[static_cast<size_t>(index)]) {
         const Vector3 position = StartPoint ? StartPoint->transform()->position() : transform()->position();
         const Quaternion rotation = StartPoint ? StartPoint->transform()->rotation() : Quaternion::identity();

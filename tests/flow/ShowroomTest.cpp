@@ -103,6 +103,35 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{"TwoVehiclesPreviousFromLast", 2, 1, "PP", {0, 1}, {0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// What the store holds is not always an index the showroom has (a list shortened since, another
+/// program): both showrooms then show vehicle 0, say so in one line, and a choice stores a real index.
+class StoredIndexOutOfRange : public Showroom, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoredIndexOutOfRange, BothShowroomsShowVehicleZeroWithALine) {
+    for (bool cars : {true, false}) {
+        SCOPED_TRACE(cars ? "cars" : "bikes");
+        vehicles_.clear();
+        const char* key = cars ? ProgressKeys::CurrentCar : ProgressKeys::CurrentBike;
+        PlayerPrefs::SetInt(key, GetParam());
+        LogCapture log;
+        Ref<Car_Select> carScreen;
+        Ref<Bike_Select> bikeScreen;
+        if (cars) carScreen = OpenCarShowroom(std::vector<int>(6, 100));
+        else bikeScreen = OpenBikeShowroom(6);
+        EXPECT_EQ(Shown(), std::vector<int>{0});
+        EXPECT_EQ(cars ? carScreen->car_index() : bikeScreen->bike_index(), 0);
+        EXPECT_EQ(log.Count("\"" + std::string(key) + "\" holds " + std::to_string(GetParam())), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(key), GetParam()) << "kept until the player chooses";
+        cars ? carScreen->Select_Car() : bikeScreen->Select_Bike();
+        EXPECT_EQ(PlayerPrefs::GetInt(key), 0) << "choosing stores the vehicle on show";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, StoredIndexOutOfRange, ::testing::Values(6, 7, -1, -2, 2147483647),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param < 0 ? "Minus" + std::to_string(-info.param) : std::to_string(info.param);
+                         });
+
 struct StartCase {
     bool cars;
     int count;

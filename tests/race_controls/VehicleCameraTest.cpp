@@ -10,6 +10,7 @@
 #include "game/race/VehicleCamera.h"
 #include "game/race/VehicleControl.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -106,8 +107,8 @@ TEST_F(CameraOnCar, TheSpawnedCarTakesTheButtonsDemandsAsItIs) {
     EXPECT_GT(camera->vehicle()->speed, 20.0f);
 }
 
-TEST_F(CameraOnCar, ACarIndexOutsideTheTemplatesLeavesNoVehicleAndTheButtonsDoNothing) {
-    ASSERT_TRUE(Load(3));
+TEST_F(CameraOnCar, ALevelWithoutCarTemplatesLeavesNoVehicleAndTheButtonsDoNothing) {
+    ASSERT_TRUE(Load(0, {{"Car_prefab", nlohmann::json::array()}}));
     EXPECT_EQ(camera->target.get(), nullptr);
     EXPECT_EQ(runner.scene().FindObjectOfType<VehicleControl>(), nullptr);
     const Vector3 before = camera->transform()->position();
@@ -480,5 +481,41 @@ INSTANTIATE_TEST_SUITE_P(
                       SpawnCase{"FirstBikeWithAnotherCarCurrent", [] { Progress::ChooseCar(1); Progress::ChooseBike(0); }, "Street Bike"},
                       SpawnCase{"ProgressResetAfterABike", [] { Progress::ChooseBike(1); Progress::Reset(2); }, "Hatchback"}),
     [](const ::testing::TestParamInfo<SpawnCase>& info) { return std::string(info.param.name); });
+
+struct StoredIndexCase {
+    const char* name;
+    bool bike;      // the bike showroom was chosen from last
+    int32_t stored; // the index the store holds (it can hold anything)
+    const char* spawned;
+};
+
+void PrintTo(const StoredIndexCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredIndexOutOfRange : public CameraOnCar, public ::testing::WithParamInterface<StoredIndexCase> {};
+
+TEST_P(StoredIndexOutOfRange, TheLevelStartsWithVehicleZeroAndSaysSo) {
+    const StoredIndexCase& c = GetParam();
+    if (c.bike) Progress::ChooseBike(1);
+    const char* key = c.bike ? ProgressKeys::CurrentBike : ProgressKeys::CurrentCar;
+    PlayerPrefs::SetInt(key, c.stored);
+    const nlohmann::json cars = {{{"template", "templates/cars/car0.json"}}, {{"template", "templates/cars/car1.json"}}};
+    const nlohmann::json bikes = {{{"template", "templates/bikes/bike0.json"}}, {{"template", "templates/bikes/bike1.json"}}};
+    LogCapture log;
+    ASSERT_TRUE(LoadWithPrefs({{"Car_prefab", cars}, {"Bike_prefab", bikes}}));
+    ASSERT_NE(camera->target.get(), nullptr) << "a vehicle to drive";
+    EXPECT_EQ(camera->target->name, c.spawned);
+    EXPECT_EQ(runner.scene().FindObjectsOfType<VehicleControl>().size(), 1u);
+    EXPECT_EQ(log.Count("\"" + std::string(key) + "\""), 1) << "one line names the key";
+    EXPECT_EQ(log.Count(std::to_string(c.stored)), 1) << "and the value it holds";
+    EXPECT_EQ(PlayerPrefs::GetInt(key), c.stored) << "the store is left as it was until the player chooses";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, StoredIndexOutOfRange,
+    ::testing::Values(StoredIndexCase{"CarSix", false, 6, "Hatchback"}, StoredIndexCase{"CarJustPastTheList", false, 2, "Hatchback"},
+                      StoredIndexCase{"CarMinusOne", false, -1, "Hatchback"},
+                      StoredIndexCase{"CarLargest", false, 2147483647, "Hatchback"},
+                      StoredIndexCase{"BikeTwo", true, 2, "Street Bike"}, StoredIndexCase{"BikeMinusOne", true, -1, "Street Bike"}),
+    [](const ::testing::TestParamInfo<StoredIndexCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
