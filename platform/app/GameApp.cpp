@@ -35,6 +35,7 @@ int RunHeadless(const CommandLine& line) {
     runner.Step(frames);
     Log("Ran " + std::to_string(frames) + " frames headless in scene '" + runner.scene().name() + "'");
     PlayerPrefs::Sync();
+    PlayerPrefs::Close();
     return 0;
 }
 
@@ -76,6 +77,7 @@ int RunWindowed(const CommandLine& line) {
         if (lastFrame) break;
     }
     PlayerPrefs::Sync();
+    PlayerPrefs::Close();
     if (!line.screenshot.empty() && !screenshotSaved) {
         // The window closed early, or the picture could not be written: a script must not take it as saved.
         if (frame < line.frames) LogError("no screenshot saved: the window closed after " + std::to_string(frame) + " frames");

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -28,7 +29,9 @@ int WaitWhileBusy(void* context, int attempt) {
 
 PendingWrites::PendingWrites(std::filesystem::path file) : file_(std::move(file)) {}
 
-PendingWrites::~PendingWrites() {
+PendingWrites::~PendingWrites() { StopWriter(); }
+
+void PendingWrites::StopWriter() {
     {
         std::lock_guard lock(valuesMutex_);
         stop_ = true;
@@ -54,6 +57,11 @@ std::optional<int32_t> PendingWrites::Find(std::string_view key) const {
     return it->second;
 }
 
+std::vector<std::pair<std::string, int32_t>> PendingWrites::Values() const {
+    std::lock_guard lock(valuesMutex_);
+    return {values_.begin(), values_.end()};
+}
+
 bool PendingWrites::WriteSnapshot(sqlite3* db, sqlite3_stmt* upsert) {
     std::vector<std::pair<std::string, int32_t>> snapshot;
     {
@@ -75,6 +83,9 @@ bool PendingWrites::WriteSnapshot(sqlite3* db, sqlite3_stmt* upsert) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
+    // Said before the values leave: a read-only connection would otherwise show the older
+    // stored value in between.
+    fileWritable_ = true;
     std::lock_guard lock(valuesMutex_);
     for (const auto& [key, value] : snapshot) {
         // A newer value set meanwhile stays pending and is written after this one.
@@ -98,6 +109,27 @@ void PendingWrites::WriteInBackground() {
 
 bool PendingWrites::TakeFileWritable() { return fileWritable_.exchange(false); }
 
+bool PendingWrites::WriteBeforeClosing(int lockWaitMilliseconds, std::string& error) {
+    StopWriter();
+    if (Empty()) return true;
+    // The wait covers reading the schema too, which a held exclusive lock also blocks; a file
+    // that cannot be written at all fails at once.
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, lockWaitMilliseconds);
+    }
+    sqlite3_stmt* upsert = nullptr;
+    bool written = false;
+    if (db && sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr) == SQLITE_OK) {
+        std::lock_guard lock(writing_);
+        written = WriteSnapshot(db, upsert);
+    }
+    if (!written) error = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_finalize(upsert);
+    sqlite3_close_v2(db);
+    return written && Empty();
+}
+
 void PendingWrites::Run() {
     BusyWait wait{&stop_};
     sqlite3* db = nullptr;
@@ -118,7 +150,6 @@ void PendingWrites::Run() {
         if (db) {
             std::lock_guard lock(writing_);
             committed = WriteSnapshot(db, upsert);
-            if (committed) fileWritable_ = true;
         }
         std::unique_lock lock(valuesMutex_);
         if (stop_ || (committed && values_.empty())) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,6 +32,8 @@ public:
     bool Empty() const;
     void Add(std::string_view key, int32_t value);
     std::optional<int32_t> Find(std::string_view key) const;
+    /// Every pending value, in key order.
+    std::vector<std::pair<std::string, int32_t>> Values() const;
 
     /// Writes every pending value through `upsert` in one transaction, unless the background
     /// thread is writing right now; true when nothing is left pending.
@@ -39,6 +43,10 @@ public:
     /// True once after the background writer reached the file: a read-only connection may now
     /// be replaced by a writable one.
     bool TakeFileWritable();
+    /// At quit: stops the background writer and makes one last attempt on a connection of its
+    /// own, waiting up to `lockWaitMilliseconds` for a lock held by another process. True when
+    /// nothing is left pending; otherwise `error` says why.
+    bool WriteBeforeClosing(int lockWaitMilliseconds, std::string& error);
 
     /// How long the background writer waits for a held lock, and between other attempts.
     static constexpr int kLockWaitMilliseconds = 60000;
@@ -48,6 +56,7 @@ private:
     /// Writes a snapshot of the pending values in one transaction and erases those still
     /// unchanged; false when it could not commit. Caller holds writing_.
     bool WriteSnapshot(sqlite3* db, sqlite3_stmt* upsert);
+    void StopWriter();
     void Run();
 
     std::filesystem::path file_;

@@ -53,6 +53,8 @@ void Sync() {
     if (auto& store = Current()) store->Sync();
 }
 
+void Close() { Current().reset(); }
+
 void Use(std::unique_ptr<PreferenceStore> store) { Current() = std::move(store); }
 
 void SetDataFolder(fs::path folder) { DataFolderSetting() = std::move(folder); }

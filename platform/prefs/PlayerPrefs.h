@@ -19,6 +19,10 @@ bool HasKey(std::string_view key);
 /// Makes every write so far survive a power cut (called at scene changes, pause and quit).
 void Sync();
 
+/// At quit: closes the process's store, which tries once more, for a bounded time, to write what
+/// could not be written yet and names in one line what is still not saved.
+void Close();
+
 /// Makes `store` the process's store; nullptr drops the current one (the next access starts a
 /// fresh in-memory store).
 void Use(std::unique_ptr<PreferenceStore> store);

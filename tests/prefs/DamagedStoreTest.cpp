@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -42,6 +43,16 @@ void WriteTruncatedStore(const fs::path& file, double keep) {
     fs::resize_file(file, static_cast<uintmax_t>(static_cast<double>(fs::file_size(file)) * keep));
 }
 
+// The log of a store whose every write since it was made is still only in the log.
+std::string LogHoldingProgress() {
+    TempFolder scratch;
+    const fs::path file = scratch / "prefs.sqlite";
+    auto store = PreferenceStore::Open(file);
+    store->SetInt("Total_Coin", 1934);
+    store->SetInt("Current_Car", 2);
+    return ReadBytes(file.string() + "-wal");
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(const fs::path&)> damage;
@@ -64,6 +75,11 @@ const DamageCase kDamage[] = {
      [](const fs::path& f) { RunSql(f, "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES(1,'x');"); }},
     {"ForeignTableNamedLikeOurs", [](const fs::path& f) { RunSql(f, "CREATE TABLE prefs(a, b, c);"); }},
     {"OurMarkerWithoutTheTable", [](const fs::path& f) { RunSql(f, "PRAGMA application_id = 1129467974;"); }},
+    {"EmptyFileWithLogBeside",
+     [](const fs::path& f) {
+         WriteBytes(f, "");
+         WriteBytes(f.string() + "-wal", LogHoldingProgress());
+     }},
     {"GarbageWithLogBeside",
      [](const fs::path& f) {
          WriteBytes(f, "not a database at all");
@@ -91,6 +107,7 @@ TEST_P(DamagedStore, IsReportedOnceMovedAsideAndReplacedByAFreshStore) {
     const bool wasDirectory = fs::is_directory(file);
     const std::string original = wasDirectory ? std::string() : ReadBytes(file);
     const bool hadLog = fs::exists(file.string() + "-wal");
+    const std::string originalLog = hadLog ? ReadBytes(file.string() + "-wal") : std::string();
 
     LogCapture log;
     auto store = PreferenceStore::Open(file);
@@ -109,7 +126,8 @@ TEST_P(DamagedStore, IsReportedOnceMovedAsideAndReplacedByAFreshStore) {
     }
     // SQLite drops a log it cannot read; either way the old one must not sit beside the fresh store.
     if (hadLog) {
-        EXPECT_NE(ReadBytes(file.string() + "-wal"), "stale log bytes");
+        EXPECT_EQ(ReadBytes(aside.string() + "-wal"), originalLog) << "the log is kept with its file";
+        EXPECT_NE(ReadBytes(file.string() + "-wal"), originalLog);
     }
 
     ASSERT_TRUE(store->IsPersistent());
@@ -175,6 +193,109 @@ TEST(EmptyStoreFile, BecomesAStoreWithoutComplaint) {
     EXPECT_TRUE(log.lines.empty());
     EXPECT_TRUE(SetAsideCopies(folder.path()).empty());
 }
+
+uint32_t BigEndian(const std::string& bytes, size_t at, size_t width) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < width; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+TEST(DamagedPage, KeysOnEveryOtherPageAreRecoveredIntoTheFreshStore) {
+    TempFolder folder;
+    const fs::path file = folder / "prefs.sqlite";
+    constexpr int kKeys = 1500;
+    {
+        auto store = PreferenceStore::Open(file);
+        for (int i = 0; i < kKeys; ++i) store->SetInt("PrchasedVehicle" + std::to_string(i), i + 1);
+    }
+    // The leaf page in the middle of the key table, filled with garbage.
+    std::string bytes = ReadBytes(file);
+    const size_t pageSize = BigEndian(bytes, 16, 2);
+    std::vector<size_t> leaves;
+    for (size_t at = pageSize; at + pageSize <= bytes.size(); at += pageSize) {
+        if (bytes[at] == 0x0a) leaves.push_back(at);
+    }
+    ASSERT_GT(leaves.size(), 10u);
+    const size_t damaged = leaves[leaves.size() / 2];
+    const uint32_t keysOnThePage = BigEndian(bytes, damaged + 3, 2);
+    bytes.replace(damaged, pageSize, std::string(pageSize, '\x5a'));
+    WriteBytes(file, bytes);
+
+    LogCapture log;
+    auto store = PreferenceStore::Open(file);
+    const auto copies = SetAsideCopies(folder.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies.front()), bytes) << "the damaged file is kept as it was";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find("recovered"), std::string::npos) << log.lines[0].text;
+    EXPECT_NE(log.lines[0].text.find(copies.front().string()), std::string::npos) << log.lines[0].text;
+
+    int lost = 0;
+    for (int i = 0; i < kKeys; ++i) {
+        const std::string key = "PrchasedVehicle" + std::to_string(i);
+        if (!store->HasKey(key)) {
+            ++lost;
+        } else {
+            EXPECT_EQ(store->GetInt(key), i + 1) << key;
+        }
+    }
+    EXPECT_LE(lost, static_cast<int>(keysOnThePage)) << "only the keys of the damaged page are gone";
+    EXPECT_NE(log.lines[0].text.find("recovered " + std::to_string(kKeys - lost) + " "), std::string::npos)
+        << log.lines[0].text;
+
+    store->SetInt("Total_Coin", 40);
+    store.reset();
+    LogCapture reopenLog;
+    EXPECT_EQ(PreferenceStore::Open(file)->GetInt("PrchasedVehicle0"), 1) << "the recovered keys are on disk";
+    EXPECT_TRUE(reopenLog.lines.empty());
+}
+
+struct NewerCase {
+    const char* name;
+    const char* sql;  // run on a store of ours
+    int32_t coins;    // what the game reads under "Total_Coin"
+};
+
+void PrintTo(const NewerCase& c, std::ostream* os) { *os << c.name; }
+
+class NewerStore : public ::testing::TestWithParam<NewerCase> {};
+
+TEST_P(NewerStore, IsOpenedReadOnlyWithALineAndNeverReplaced) {
+    TempFolder folder;
+    const fs::path file = folder / "prefs.sqlite";
+    {
+        auto store = PreferenceStore::Open(file);
+        store->SetInt("Total_Coin", 1500);
+    }
+    RunSql(file, GetParam().sql);
+    const std::string before = ReadBytes(file);
+
+    LogCapture log;
+    auto store = PreferenceStore::Open(file);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find("newer"), std::string::npos) << log.lines[0].text;
+    EXPECT_EQ(store->GetInt("Total_Coin"), GetParam().coins);
+    store->SetInt("Total_Coin", 1600);
+    EXPECT_EQ(store->GetInt("Total_Coin"), 1600) << "this run still reads its own write";
+    store->Sync();
+    store.reset();
+
+    EXPECT_TRUE(SetAsideCopies(folder.path()).empty());
+    EXPECT_EQ(ReadBytes(file), before) << "the newer store is left as it was";
+    EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, NewerStore,
+    ::testing::Values(
+        NewerCase{"ExtraColumn",
+                  "PRAGMA journal_mode = DELETE; PRAGMA user_version = 2;"
+                  "ALTER TABLE prefs ADD COLUMN changed INTEGER NOT NULL DEFAULT 0;",
+                  1500},
+        NewerCase{"RenamedTable",
+                  "PRAGMA journal_mode = DELETE; PRAGMA user_version = 2; ALTER TABLE prefs RENAME TO settings;", 0},
+        NewerCase{"SameTableLaterVersion", "PRAGMA journal_mode = DELETE; PRAGMA user_version = 7;", 1500}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform

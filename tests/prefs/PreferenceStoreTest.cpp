@@ -7,6 +7,8 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -122,6 +124,73 @@ TEST(PreferenceStore, WriteThatCannotReachTheDiskIsStillReadBackInThisRun) {
     // reaches the disk as soon as it commits, which is moments, not a later write.
     EXPECT_TRUE(WaitUntil([&] { return PreferenceStore::Open(file)->GetInt("Total_Coin") == 400; }, std::chrono::seconds(5)))
         << "a later successful write reaches the disk";
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// What the file holds under `key`, in SQLite's own text for it (no 32-bit cut).
+std::string StoredNumber(const std::filesystem::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    std::string value = "(missing)";
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(stmt) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+struct WideCase {
+    const char* stored;  // an SQL value written straight into the file by another program
+    int32_t read;        // what the game reads
+};
+
+TEST(PreferenceStore, ValuesBeyondThirtyTwoBitsAreClampedWithALineAndNeverWrittenBack) {
+    const WideCase cases[] = {{"5000000000", 2147483647},
+                              {"-5000000000", -2147483647 - 1},
+                              {"2147483648", 2147483647},
+                              {"9223372036854775807", 2147483647},
+                              {"1e39", 2147483647},
+                              {"-1e39", -2147483647 - 1}};
+    TempFolder folder;
+    const auto file = folder / "prefs.sqlite";
+    PreferenceStore::Open(file)->SetInt("Level", 3);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string sql = "INSERT INTO prefs VALUES('k" + std::to_string(i) + "', " + cases[i].stored + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(db);
+    std::vector<std::string> stored;
+    for (size_t i = 0; i < std::size(cases); ++i) stored.push_back(StoredNumber(file, ("k" + std::to_string(i)).c_str()));
+
+    LogCapture log;
+    auto store = PreferenceStore::Open(file);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string key = "k" + std::to_string(i);
+        EXPECT_EQ(store->GetInt(key), cases[i].read) << cases[i].stored;
+        EXPECT_EQ(store->GetInt(key), cases[i].read) << "read twice, said once";
+        // A screen that writes back what it read changes nothing the player did.
+        store->SetInt(key, store->GetInt(key));
+    }
+    EXPECT_EQ(store->GetInt("Level"), 3);
+    ASSERT_EQ(log.lines.size(), std::size(cases)) << "one line per key out of range";
+    EXPECT_NE(log.lines[0].text.find("\"k0\""), std::string::npos) << log.lines[0].text;
+    EXPECT_NE(log.lines[0].text.find("5000000000"), std::string::npos) << log.lines[0].text;
+    store->SetInt("k0", 100);  // the player's own change is written
+    store.reset();
+    EXPECT_EQ(StoredNumber(file, "k0"), "100");
+    for (size_t i = 1; i < std::size(cases); ++i) {
+        EXPECT_EQ(StoredNumber(file, ("k" + std::to_string(i)).c_str()), stored[i]) << cases[i].stored << " kept as stored";
+    }
 }
 
 }  // namespace
