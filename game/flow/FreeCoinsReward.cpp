@@ -1,7 +1,6 @@
 #include "game/flow/FreeCoinsReward.h"
 
 #include "game/keys/ProgressKeys.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/TypeBinder.h"
 
 using namespace platform;
@@ -13,5 +12,5 @@ void FreeCoinsReward::Bind(TypeBinder<FreeCoinsReward>& b) {
 void FreeCoinsReward::Grant() {
     if (!adOnScreen_) return;
     adOnScreen_ = false;
-    PlayerPrefs::SetInt(ProgressKeys::TotalCoin, PlayerPrefs::GetInt(ProgressKeys::TotalCoin) + reward);
+    Progress::AddCoins(reward);
 }

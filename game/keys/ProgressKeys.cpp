@@ -1,6 +1,8 @@
 #include "game/keys/ProgressKeys.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "game/keys/SceneNumbering.h"
@@ -13,6 +15,13 @@ using platform::PlayerPrefs::SetInt;
 bool Progress::IsCarOwned(int vehicleIndex) { return GetInt(ProgressKeys::PurchasedVehicle(vehicleIndex)) == 1; }
 
 bool Progress::CanAfford(int price) { return GetInt(ProgressKeys::TotalCoin) >= price; }
+
+int Progress::AddCoins(int amount) {
+    const int64_t sum = static_cast<int64_t>(GetInt(ProgressKeys::TotalCoin)) + amount;
+    const int balance = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    SetInt(ProgressKeys::TotalCoin, balance);
+    return balance;
+}
 
 void Progress::ChooseCar(int vehicleIndex) {
     SetInt(ProgressKeys::CurrentCar, vehicleIndex);

@@ -39,6 +39,9 @@ namespace Progress {
 bool IsCarOwned(int vehicleIndex);
 /// The balance covers the price (equal counts).
 bool CanAfford(int price);
+/// Adds `amount` to "Total_Coin" and returns the new balance, held at the ends of the 32-bit range
+/// rather than wrapping round (a balance read clamped from a larger stored number stays as stored).
+int AddCoins(int amount);
 /// The player took a car (garage, purchase or claim): it is current and levels spawn cars.
 void ChooseCar(int vehicleIndex);
 /// The player took a bike in the bike showroom: it is current and levels spawn bikes.

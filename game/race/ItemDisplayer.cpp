@@ -22,7 +22,6 @@ void ItemDisplayer::Show() {
 }
 
 void ItemDisplayer::AddItem(int quantity) {
-    _itemQuantity = PlayerPrefs::GetInt(ProgressKeys::TotalCoin) + quantity;
+    _itemQuantity = Progress::AddCoins(quantity);
     Show();
-    PlayerPrefs::SetInt(ProgressKeys::TotalCoin, _itemQuantity);
 }

@@ -180,6 +180,16 @@ TEST_F(CoinEffect, AnIconLandingAddsToTheTotalAnotherScreenStoredSinceTheLastFra
     EXPECT_EQ(label_->text, std::to_string(stored + 50));
 }
 
+TEST_F(CoinEffect, ABalanceAtTheTopOfTheRangeStaysThereInsteadOfWrappingRound) {
+    runner_.Step();
+    PlayerPrefs::SetInt("Total_Coin", 2147483647 - 20);
+    displayer_->AddItem(50);
+    EXPECT_EQ(Coins(), 2147483647);
+    EXPECT_EQ(label_->text, "2147483647");
+    displayer_->AddItem(50);
+    EXPECT_EQ(Coins(), 2147483647);
+}
+
 TEST_F(CoinEffect, IconsOnTheirWayStayPutWhenALaterPickupMovesThePopPoint) {
     runner_.Step();
     controller_->_emissionRate = 0.0f;
