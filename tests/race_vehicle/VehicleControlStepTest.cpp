@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/engine/Time.h"
 #include "tests/race_vehicle/TestTrack.h"
 
@@ -166,6 +171,131 @@ TEST_F(CarStep, WheelsInTheAirPushTheBodyDownAndHangAtFullTravel) {
         EXPECT_FLOAT_EQ(wheel.wheel->transform()->localPosition().y,
                         wheel.startPos.y - car->carWheels.setting.Distance);
     }
+}
+
+TEST_F(CarStep, TheHandBrakeHoldsOffAnUpShiftThatRevsAndSpeedAskFor) {
+    DriveTo(40.0f);
+    // Wait out the gear lock-out with the revs between the two shift points, so nothing shifts.
+    while (Time::timeSinceLevelLoad() < car->shiftDelay + TestTrack::kStep) {
+        car->motorRPM = 2000.0f;
+        track.runner.Step();
+    }
+    const int gear = car->currentGear;
+    ASSERT_GE(gear, 1);
+    ASSERT_LT(gear, 5) << "a gear left to shift into";
+    car->brake = true;
+    car->motorRPM = 4000.0f;
+    track.runner.Step();
+    ASSERT_GT(car->speed, 10.0f);
+    EXPECT_EQ(car->currentGear, gear) << "revs past the up-shift point with the throttle held, but the hand brake on";
+    car->brake = false;
+    car->motorRPM = 4000.0f;
+    track.runner.Step();
+    EXPECT_EQ(car->currentGear, gear + 1) << "released, the same revs shift up";
+}
+
+// The reverse lights come on above a speed of 2 in gear 0 only, fading up by 0.5 a step.
+struct ReverseLightCase {
+    int gear;
+    float speed;
+    float intensity;  // after one step
+};
+
+class ReverseLights : public CarStep, public ::testing::WithParamInterface<ReverseLightCase> {};
+
+TEST_P(ReverseLights, ComeOnRollingInGearZeroAboveASpeedOfTwo) {
+    ASSERT_EQ(car->currentGear, 0);
+    car->currentGear = GetParam().gear;
+    const std::vector<Ref<Light>>& lights = car->carLights.reverseLights;
+    ASSERT_EQ(lights.size(), 2u);
+    ASSERT_EQ(lights[0]->intensity, 0.0f);
+    track.Body(car).SetVelocity(Vector3(0.0f, 0.0f, -GetParam().speed / 2.7f));
+    track.runner.Step();
+    ASSERT_NEAR(car->speed, GetParam().speed, 1e-3f);
+    for (const Ref<Light>& light : lights) {
+        EXPECT_FLOAT_EQ(light->intensity, GetParam().intensity);
+        EXPECT_EQ(light->enabled(), GetParam().intensity != 0.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReverseLights,
+                         ::testing::Values(ReverseLightCase{0, 1.9f, 0.0f}, ReverseLightCase{0, 2.1f, 0.5f},
+                                           ReverseLightCase{0, 8.0f, 0.5f}, ReverseLightCase{1, 8.0f, 0.0f}));
+
+// A sudden loss of more than 10 in one step (a crash) sets the tyre slip to the speed before it
+// / 15, unless the tyres are already that loose (slip 10 or more). The four wheels then each move
+// the slip 2% of the way toward the cruising target, 1.5 at speeds up to 100.
+struct CrashSlipCase {
+    const char* name;
+    float slipBefore;
+    float loss;
+    bool loosens;
+};
+
+class CrashSlip : public CarStep, public ::testing::WithParamInterface<CrashSlipCase> {};
+
+TEST_P(CrashSlip, ASuddenLossOfSpeedLoosensTheTyres) {
+    DriveTo(60.0f);
+    car->accelFwd = 0.0f;
+    track.runner.Step();
+    const CrashSlipCase& c = GetParam();
+    car->slip = c.slipBefore;
+    const float before = car->lastSpeed;
+    Rigidbody& body = track.Body(car);
+    body.SetVelocity(Vector3::Normalize(body.velocity()) * ((before - c.loss) / 2.7f));
+    track.runner.Step();
+    ASSERT_NEAR(car->speed, before - c.loss, 1e-3f);
+    float expected = c.loosens ? before / 15.0f : c.slipBefore;
+    for (int wheel = 0; wheel < 4; ++wheel) expected += (1.5f - expected) * 0.02f;
+    EXPECT_NEAR(car->slip, expected, 1e-4f) << "from a speed of " << before;
+    EXPECT_FLOAT_EQ(car->lastSpeed, car->speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CrashSlip,
+                         ::testing::Values(CrashSlipCase{"LossOfElevenLoosens", 1.5f, 11.0f, true},
+                                           CrashSlipCase{"LossOfNineDoesNot", 1.5f, 9.0f, false},
+                                           CrashSlipCase{"AStopLoosens", 1.5f, 55.0f, true},
+                                           CrashSlipCase{"JustUnderTenLoosens", 9.9f, 30.0f, true},
+                                           CrashSlipCase{"AlreadyLooseStays", 10.0f, 30.0f, false}),
+                         [](const ::testing::TestParamInfo<CrashSlipCase>& info) { return std::string(info.param.name); });
+
+// The engine sound's pitch: 1.2 at idle revs, one more for every span from idle to the up-shift
+// point, never below 1. The step first moves the revs (95% kept), then sets the pitch from them.
+class EnginePitch : public CarStep, public ::testing::WithParamInterface<float> {};
+
+TEST_P(EnginePitch, RisesByOneOverTheSpanFromIdleToTheUpShiftPoint) {
+    car->motorRPM = GetParam();
+    track.runner.Step();
+    const float rpm = car->motorRPM;
+    const CarSetting& setting = car->carSetting;
+    const float expected =
+        std::max(1.0f, (rpm - setting.idleRPM) / (setting.shiftUpRPM - setting.idleRPM) + 1.2f);
+    EXPECT_NEAR(car->Pitch, expected, 1e-5f) << "at " << rpm << " rpm";
+}
+
+// At rest the wheels add nothing, so 0, 950, 2850 and 4750 rpm: pitch 1 (held up), 1.425,
+// 2.375 and 3.325.
+INSTANTIATE_TEST_SUITE_P(Revs, EnginePitch, ::testing::Values(0.0f, 1000.0f, 3000.0f, 5000.0f));
+
+TEST_F(CarStep, TheHandBrakeSkidsTheRearWheelsAtFullVolumeAndLeavesTheFrontAlone) {
+    DriveTo(40.0f);
+    track.runner.Step();
+    auto sound = [&](size_t wheel) { return car->Particle[wheel]->GetComponent<AudioSource>(); };
+    float front[2];
+    for (size_t wheel = 0; wheel < 4; ++wheel) {
+        ASSERT_TRUE(car->Particle[wheel]) << "every wheel has its ground effect";
+        ASSERT_LT(sound(wheel)->volume(), 0.5f) << "rolling straight on the street is quiet";
+        if (wheel < 2) front[wheel] = sound(wheel)->volume();
+    }
+    car->brake = true;
+    track.runner.Step();
+    // The skid asks for 10; the source plays it at the top of its range.
+    for (size_t wheel = 2; wheel < 4; ++wheel) {
+        EXPECT_FLOAT_EQ(sound(wheel)->volume(), 1.0f) << "rear wheel " << wheel;
+        EXPECT_TRUE(sound(wheel)->isPlaying());
+        EXPECT_TRUE(car->Particle[wheel]->GetComponent<ParticleSystem>()->emission.enabled);
+    }
+    for (size_t wheel = 0; wheel < 2; ++wheel) EXPECT_EQ(sound(wheel)->volume(), front[wheel]) << "front wheel " << wheel;
 }
 
 }  // namespace
