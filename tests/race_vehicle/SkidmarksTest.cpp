@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "game/race/Skidmarks.h"
 #include "game/race/WheelSkidmarks.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/log/Log.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/GameObject.h"
 #include "tests/race_vehicle/SkidmarkQuads.h"
+#include "tests/race_vehicle/TestTrack.h"
 
 using namespace platform;
 
@@ -165,6 +168,56 @@ TEST(WheelSkidmarks, MarksOnlyAboveTheStartSlip) {
     EXPECT_FALSE(wheel.Marks(-0.4f));
     EXPECT_TRUE(wheel.Marks(0.41f));
     EXPECT_TRUE(wheel.Marks(-0.41f));
+}
+
+// A hand-brake turn on the test track, step by step: each wheel that slides more than 0.4 sideways
+// adds a section as dark as half its slide (full darkness from a slide of 2), and one that slides
+// less ends its trail. The slide a wheel marks with is the ground hit of the last physics step.
+TEST(WheelSkidmarks, EachSlidingWheelMarksAtHalfItsSideSlip) {
+    TestTrack track;
+    ASSERT_TRUE(track.Load());
+    auto* marks = track.runner.scene().FindObjectOfType<Skidmarks>();
+    ASSERT_TRUE(marks);
+    ASSERT_GT(track.AccelerateTo(60.0f, 10.0f), 0.0f);
+    std::vector<WheelSkidmarks*> wheels;
+    for (const WheelComponent& wheel : track.player->wheels) {
+        wheels.push_back(wheel.collider->GetComponent<WheelSkidmarks>());
+        ASSERT_TRUE(wheels.back()) << "fitted by the manager on its first frame";
+    }
+    track.player->accelFwd = 0.0f;
+    track.player->brake = true;
+    track.player->steerAmount = 1.0f;
+    int halved = 0;
+    int full = 0;
+    int ended = 0;
+    for (int step = 0; step < 200; ++step) {
+        std::vector<float> slides;
+        for (WheelSkidmarks* wheel : wheels) {
+            WheelHit hit;
+            wheel->wheel_col->GetGroundHit(hit);
+            slides.push_back(std::fabs(hit.sidewaysSlip));
+        }
+        track.runner.Step();
+        for (size_t w = 0; w < wheels.size(); ++w) {
+            const float slide = slides[w];
+            if (slide <= 0.4f) {
+                EXPECT_EQ(wheels[w]->lastSkidmark, -1) << "step " << step << ", wheel " << w << ", slide " << slide;
+                ended += 1;
+                continue;
+            }
+            ASSERT_GE(wheels[w]->lastSkidmark, 0) << "step " << step << ", wheel " << w << ", slide " << slide;
+            const Skidmarks::markSection& section =
+                marks->skidmarks[static_cast<size_t>(wheels[w]->lastSkidmark % marks->maxMarks)];
+            EXPECT_FLOAT_EQ(section.intensity, std::min(slide * 0.5f, 1.0f))
+                << "step " << step << ", wheel " << w << ", slide " << slide;
+            (slide < 2.0f ? halved : full) += 1;
+        }
+    }
+    // Measured 71 sections below full darkness, 334 at it and 395 unmarked wheel steps: the slides
+    // run from above 2 down to nothing as the car comes to rest.
+    EXPECT_GT(halved, 20);
+    EXPECT_GT(full, 20);
+    EXPECT_GT(ended, 20);
 }
 
 TEST(WheelSkidmarks, WithoutAManagerLogsOnceAndAddsNothing) {
