@@ -23,8 +23,8 @@ void AirControl::OnCollisionEnter(const Collision&) { bodyTouching_ = true; }
 void AirControl::OnCollisionStay(const Collision&) { bodyTouching_ = true; }
 
 void AirControl::FixedUpdate() {
-    VehicleControl* vehicle = GetComponent<VehicleControl>();
-    Rigidbody* body = GetComponent<Rigidbody>();
+    VehicleControl* vehicle = vehicle_.Get(*this);
+    Rigidbody* body = body_.Get(*this);
     const bool touching = bodyTouching_;
     bodyTouching_ = false;
     airborne_ = false;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/CachedComponent.h"
 
 namespace platform {
 template <class T>
 class TypeBinder;
+class Rigidbody;
 }  // namespace platform
+
+class VehicleControl;
 
 /// While the car touches nothing at all (no wheel on the ground, the body against nothing), a
 /// small torque turns the body back toward
@@ -35,4 +39,6 @@ private:
     bool airborne_ = false;
     // Set by the body's contacts of the last step; a car lying on its roof is not in the air.
     bool bodyTouching_ = false;
+    platform::CachedComponent<VehicleControl> vehicle_;
+    platform::CachedComponent<platform::Rigidbody> body_;
 };

@@ -11,7 +11,7 @@ using namespace platform;
 void AntiRollBar::Bind(TypeBinder<AntiRollBar>& b) { b.Field("stiffness", &AntiRollBar::stiffness); }
 
 void AntiRollBar::FixedUpdate() {
-    VehicleControl* vehicle = GetComponent<VehicleControl>();
+    VehicleControl* vehicle = vehicle_.Get(*this);
     if (!vehicle || vehicle->wheels.size() != 4) return;
     // Wheel order: front right, front left, back right, back left.
     for (size_t axle = 0; axle < 4; axle += 2) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/CachedComponent.h"
 
 namespace platform {
 template <class T>
 class TypeBinder;
 class WheelCollider;
 }  // namespace platform
+
+class VehicleControl;
 
 /// Anti-roll bars on both axles of the car's VehicleControl: when one wheel of an axle is
 /// pressed in further than the other, the bar lifts the low side and pulls the high side down,
@@ -25,4 +28,6 @@ public:
 
 private:
     void Brace(platform::WheelCollider& right, platform::WheelCollider& left) const;
+
+    platform::CachedComponent<VehicleControl> vehicle_;
 };

@@ -63,8 +63,8 @@ float BikeBalance::lean() const {
 }
 
 void BikeBalance::FixedUpdate() {
-    VehicleControl* vehicle = GetComponent<VehicleControl>();
-    Rigidbody* body = GetComponent<Rigidbody>();
+    VehicleControl* vehicle = vehicle_.Get(*this);
+    Rigidbody* body = body_.Get(*this);
     if (!vehicle || !body || body->isKinematic || vehicle->wheels.size() != 2) return;
     WheelComponent& front = vehicle->wheels[0];
     const WheelComponent& rear = vehicle->wheels[1];

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/CachedComponent.h"
 
 namespace platform {
 template <class T>
 class TypeBinder;
+class Rigidbody;
 }  // namespace platform
+
+class VehicleControl;
 
 /// Keeps a bike on its two wheels. While a wheel touches the ground, a torque about the bike's
 /// forward axis turns it toward the lean its turn needs, the angle at which gravity balances the
@@ -57,4 +61,6 @@ public:
 
 private:
     float target_ = 0.0f;
+    platform::CachedComponent<VehicleControl> vehicle_;
+    platform::CachedComponent<platform::Rigidbody> body_;
 };

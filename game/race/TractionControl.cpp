@@ -19,7 +19,7 @@ float TractionControl::KeptDrive(float motorTorque, float forwardSlip, bool grou
 }
 
 void TractionControl::FixedUpdate() {
-    VehicleControl* vehicle = GetComponent<VehicleControl>();
+    VehicleControl* vehicle = vehicle_.Get(*this);
     if (!vehicle) return;
     for (WheelComponent& wheel : vehicle->wheels) {
         WheelCollider* collider = wheel.collider.get();

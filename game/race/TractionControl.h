@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/CachedComponent.h"
 
 namespace platform {
 template <class T>
 class TypeBinder;
 }  // namespace platform
+
+class VehicleControl;
 
 /// A rider's throttle hand: after `VehicleControl` has set the wheels' drive, eases it off a wheel
 /// whose tyre spins faster than the road goes by (more than `slipLimit` m/s), and gives none to a
@@ -27,4 +30,7 @@ public:
     static float KeptDrive(float motorTorque, float forwardSlip, bool grounded, float slipLimit, float cut);
 
     void FixedUpdate() override;
+
+private:
+    platform::CachedComponent<VehicleControl> vehicle_;
 };

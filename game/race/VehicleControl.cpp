@@ -301,10 +301,9 @@ void VehicleControl::SpinWheelModel(WheelComponent& w, float dt) {
 }
 
 void VehicleControl::ShowGroundEffect(size_t i, const WheelHit& hit, bool rear, float dt) {
-    GameObject* effect = Particle[i].get();
-    if (!effect) return;
-    auto* particles = effect->GetComponent<ParticleSystem>();
-    auto* sound = effect->GetComponent<AudioSource>();
+    if (!Particle[i]) return;
+    ParticleSystem* particles = effectParticles_[i].get();
+    AudioSource* sound = effectSounds_[i].get();
     const float sideSlip = std::fabs(hit.sidewaysSlip);
     const std::string surfaceTag = hit.collider ? hit.collider->gameObject()->tag : std::string();
 
@@ -347,8 +346,8 @@ void VehicleControl::FollowGround(WheelComponent& w, size_t index, bool rear, fl
     Vector3 p = model->transform()->localPosition();
     WheelHit hit;
     if (!c.GetGroundHit(hit)) {
-        if (GameObject* effect = Particle[index].get()) {
-            if (auto* particles = effect->GetComponent<ParticleSystem>()) particles->emission.enabled = false;
+        if (Particle[index]) {
+            if (ParticleSystem* particles = effectParticles_[index].get()) particles->emission.enabled = false;
         }
         p.y = w.startPos.y - carWheels.setting.Distance;
         if (Rigidbody* body = myRigidbody.get()) body->AddForce(Vector3(0.0f, -carSetting.airborneDownforce, 0.0f));
@@ -365,6 +364,8 @@ void VehicleControl::FollowGround(WheelComponent& w, size_t index, bool rear, fl
             sound->SetDopplerLevel(5.0f);
             sound->rolloffMode = AudioRolloffMode::Custom;
             Particle[index] = effect;
+            effectParticles_[index] = effect->GetComponent<ParticleSystem>();
+            effectSounds_[index] = sound;
         }
         ShowGroundEffect(index, hit, rear, dt);
         const float lift = Vector3::Dot(model->transform()->position() - hit.point, transform()->up()) /

@@ -13,6 +13,8 @@ namespace platform {
 template <class T>
 class TypeBinder;
 class Rigidbody;
+class ParticleSystem;
+class AudioSource;
 struct WheelHit;
 }  // namespace platform
 
@@ -93,4 +95,9 @@ private:
     void DriveAndSteer(WheelComponent& w, float efficiency);
     void UpdateEngineSounds();
     void SoftenOtherVehicle(const platform::Collision& collision, float slipValue);
+
+    // Each ground effect's particles and sound, found once when the effect is made: the wheels
+    // use them every physics step.
+    std::array<platform::Ref<platform::ParticleSystem>, 4> effectParticles_;
+    std::array<platform::Ref<platform::AudioSource>, 4> effectSounds_;
 };

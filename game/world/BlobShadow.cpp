@@ -56,18 +56,10 @@ void BlobShadow::LateUpdate() {
     Transform* parent = transform()->parent();
     if (!parent) return;
     const Rigidbody* own = parent->gameObject()->GetComponentInParent<Rigidbody>();
-    Vector3 origin = parent->position() + Vector3::up() * kRayStart;
     RaycastHit hit;
-    bool found = false;
-    // The car's own colliders are not ground: step down through them (a ray that starts inside a
-    // shape meets it again) and look again.
-    for (int tries = 0; tries < 16 && Physics::Raycast(origin, Vector3::down(), hit, kRayStart + FadeHeight + 2.0f); ++tries) {
-        if (!own || hit.rigidbody != own) {
-            found = true;
-            break;
-        }
-        origin = hit.point + Vector3::down() * 0.2f;
-    }
+    // The car's own colliders are not ground: the ray passes through them.
+    const bool found = Physics::RaycastPast(own, parent->position() + Vector3::up() * kRayStart, Vector3::down(), hit,
+                                            kRayStart + FadeHeight + 2.0f);
     const float height = found ? std::max(0.0f, parent->position().y - hit.point.y) : FadeHeight;
     material_->color.a = Opacity * std::clamp(1.0f - height / std::max(FadeHeight, 0.01f), 0.0f, 1.0f);
     if (!found) return;

@@ -59,6 +59,42 @@ TEST_F(RaycastTest, LayerMaskSelectsWhatTheRayCanHit) {
     }
 }
 
+TEST_F(RaycastTest, RaycastPastGoesThroughEveryShapeOfItsOwnBodyOnly) {
+    // A car-like body of two boxes (the second on a child) over the ground, a crate of its own under its tail.
+    GameObject* car = MakeBox("Car", {0, 2, 0}, {2, 1, 4}, 1000.0f);
+    car->GetComponent<Rigidbody>()->useGravity = false;
+    GameObject* cabin = GameObject::Create("Cabin");
+    cabin->transform()->SetParent(car->transform());
+    cabin->transform()->SetLocalPosition({0, 1, 0});
+    cabin->AddComponent<BoxCollider>()->size = {2, 1, 2};
+    GameObject* crate = MakeBox("Crate", {0, 0.5f, -1.5f}, {1, 1, 1}, 10.0f);
+    crate->GetComponent<Rigidbody>()->useGravity = false;
+    GameObject* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    const Rigidbody* own = car->GetComponent<Rigidbody>();
+
+    struct Case {
+        const char* what;
+        Vector3 origin;
+        const Rigidbody* past;
+        const GameObject* expected;
+        float pointY;
+    };
+    const Case cases[] = {{"plain ray meets the cabin roof", {0, 5, 0}, nullptr, cabin, 3.5f},
+                          {"past the car: the ground", {0, 5, 0}, own, ground, 0.0f},
+                          {"past the car from inside it", {0, 2, 0}, own, ground, 0.0f},
+                          {"plain ray at the tail meets the car", {0, 5, -1.5f}, nullptr, car, 2.5f},
+                          {"past the car, another body is still met", {0, 5, -1.5f}, own, crate, 1.0f},
+                          {"past the crate: the car is still met", {0, 5, 0}, crate->GetComponent<Rigidbody>(), cabin, 3.5f}};
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::RaycastPast(c.past, c.origin, Vector3::down(), hit, 20.0f)) << c.what;
+        EXPECT_EQ(hit.collider->gameObject(), c.expected) << c.what;
+        EXPECT_NEAR(hit.point.y, c.pointY, 1e-3f) << c.what;
+    }
+    RaycastHit beyond;
+    EXPECT_FALSE(Physics::RaycastPast(own, {0, 5, 0}, Vector3::down(), beyond, 4.0f)) << "the ground lies beyond the reach";
+}
+
 TEST_F(RaycastTest, TriggersAreNotHit) {
     auto* trigger = MakeBox("Trigger", {0, 0, 5}, {4, 4, 1})->GetComponent<BoxCollider>();
     trigger->isTrigger = true;
