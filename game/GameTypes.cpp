@@ -10,7 +10,9 @@
 #include "game/flow/FreeCoinsReward.h"
 #include "game/flow/Game_over_script.h"
 #include "game/flow/LevelMapPages.h"
+#include "game/flow/LevelMapTiles.h"
 #include "game/flow/LevelMarker.h"
+#include "game/flow/LevelTile.h"
 #include "game/flow/LockedTile.h"
 #include "game/flow/Load_Levels.h"
 #include "game/flow/PauseMenu.h"
@@ -144,6 +146,8 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<GoogleAdMobController>(registry);
     RegisterComponent<BlobShadow>(registry);
     RegisterComponent<LevelMapPages>(registry);
+    RegisterComponent<LevelMapTiles>(registry);
+    RegisterComponent<LevelTile>(registry);
     RegisterComponent<LockedTile>(registry);
     RegisterComponent<CoinModel>(registry);
     RegisterComponent<CoinSpin>(registry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 class BuildList;
 }
@@ -9,6 +11,9 @@ class BuildList;
 namespace SceneNumbering {
 inline constexpr int Home = 0;
 inline constexpr int FirstLevel = 1;
+
+/// The build-list name of level `number` (1 for the first): "Level 1", "Level 2", …
+std::string LevelName(int number);
 
 /// How many levels the build list holds.
 int LevelCount(const platform::BuildList& list);
