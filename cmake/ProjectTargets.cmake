@@ -59,7 +59,21 @@ function(curved_test_suite name dir)
     ${PROJECT_SOURCE_DIR}/tests/support/LeakSuppressions.cpp)
   curved_link_our_libraries(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+  # Some suites make a test per level or per vehicle from the content files, so the list is read
+  # from the program when ctest starts, and read again once a content file is newer than it (a
+  # level added to the build list gets its tests without a relink). The script runs before the
+  # discovery's own include, which reads the list again when the program is newer.
+  set(tests_list "${CMAKE_CURRENT_BINARY_DIR}/${name}[1]_tests.cmake")
+  set(stale_check "${CMAKE_CURRENT_BINARY_DIR}/${name}_content_check.cmake")
+  file(WRITE ${stale_check}
+    "file(GLOB_RECURSE content_files \"${PROJECT_SOURCE_DIR}/content/*\")\n"
+    "foreach(content_file IN LISTS content_files)\n"
+    "  if(EXISTS \"${tests_list}\" AND \"\${content_file}\" IS_NEWER_THAN \"${tests_list}\")\n"
+    "    file(REMOVE \"${tests_list}\")\n"
+    "  endif()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${stale_check})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
 endfunction()
 

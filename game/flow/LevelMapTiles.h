@@ -6,6 +6,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {

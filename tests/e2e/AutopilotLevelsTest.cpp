@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/flow/finishScript.h"
 #include "game/keys/SceneNumbering.h"
@@ -15,8 +18,36 @@ using namespace platform;
 
 namespace {
 
-[[maybe_unused]] int LevelsInTheBuildList() {
-    return SceneNumbering::LevelCount(BuildList::Read(std::string(CURVED_CONTENT_DIR) + "/build.json"));
+BuildList ShippedBuildList() { return BuildList::Read(std::string(CURVED_CONTENT_DIR) + "/build.json"); }
+
+[[maybe_unused]] int LevelsInTheBuildList() { return SceneNumbering::LevelCount(ShippedBuildList()); }
+
+/// The world template a level's scene file places, as text ("" when it places none).
+std::string WorldOf(const BuildList& list, int level) {
+    std::ifstream in(std::string(CURVED_CONTENT_DIR) + "/" + list.ByIndex(level)->file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string scene = text.str();
+    const size_t at = scene.find("templates/level_kit/world_");
+    return at == std::string::npos ? "" : scene.substr(at, scene.find('"', at) - at);
+}
+
+/// The first and the last level of each run of levels in one world.
+[[maybe_unused]] std::vector<int> FirstAndLastOfEachWorld() {
+    const BuildList list = ShippedBuildList();
+    const int levels = SceneNumbering::LevelCount(list);
+    std::vector<int> picked;
+    std::string previous;
+    for (int level = SceneNumbering::FirstLevel; level <= levels; ++level) {
+        const std::string world = WorldOf(list, level);
+        if (level == SceneNumbering::FirstLevel || world != previous) {
+            if (!picked.empty() && picked.back() != level - 1) picked.push_back(level - 1);
+            picked.push_back(level);
+        }
+        previous = world;
+    }
+    if (!picked.empty() && picked.back() != levels) picked.push_back(levels);
+    return picked;
 }
 
 class AutopilotLevels : public LevelPlayer, public ::testing::WithParamInterface<int> {};
@@ -52,7 +83,7 @@ TEST_P(AutopilotLevels, FinishesWithoutAHazardWithinItsTime) {
 // Every level of the build list in the optimised build; in the sanitizer build, where a drive
 // costs ten times as much, the first and the last level of each world.
 #ifdef CURVED_SANITIZED
-const auto kLevelsDriven = ::testing::Values(1, 5, 6, 10, 11, 15, 16, 20);
+const auto kLevelsDriven = ::testing::ValuesIn(FirstAndLastOfEachWorld());
 #else
 const auto kLevelsDriven = ::testing::Range(SceneNumbering::FirstLevel, LevelsInTheBuildList() + 1);
 #endif

@@ -266,7 +266,7 @@ TEST_P(LeaveTheFinish, LoadsWithoutTouchingProgress) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LeaveTheFinish,
                          ::testing::Values(LeaveCase{"DeclineGoesToTheNextLevel", &finishScript::Loss_it, 6, 2.0, 7, 0},
-                                           LeaveCase{"DeclineOnTheLastLevelWraps", &finishScript::Loss_it, 20, 2.0, 1, 0},
+                                           LeaveCase{"DeclineOnTheLastLevelWraps", &finishScript::Loss_it, kChainLevels, 2.0, 1, 0},
                                            LeaveCase{"RestartReloads", &finishScript::Restart, 6, 0.5, 6, 0},
                                            LeaveCase{"HomeGoesHome", &finishScript::Home, 6, 0.5, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -13,14 +13,16 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "tests/support/ContentFolder.h"
 
-/// A content folder with a build list of 21 empty scenes (0 home, 1..20 levels).
+/// How many levels the chain below holds: on purpose not as many as the game ships, so that a
+/// rule that follows the build list cannot pass by a number written into the code.
+inline constexpr int kChainLevels = 12;
+
+/// A content folder with a build list of empty scenes: 0 home, then levels 1 to kChainLevels.
 class LevelChain : public ::testing::Test {
 protected:
-    static constexpr int kLevels = 20;
-
     void SetUp() override {
         nlohmann::json build{{"scenes", nlohmann::json::array()}};
-        for (int i = 0; i <= kLevels; ++i) {
+        for (int i = 0; i <= kChainLevels; ++i) {
             const std::string file = "scenes/s" + std::to_string(i) + ".json";
             content_.Write(file, R"({"objects": [{"name": "Marker"}]})");
             build["scenes"].push_back({{"name", i == 0 ? "Home" : "Level " + std::to_string(i)}, {"file", file}});

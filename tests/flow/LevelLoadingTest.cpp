@@ -72,8 +72,8 @@ TEST_P(LoaderTimings, ShowsTheLoadingScreenAndLoadsOnSchedule) {
 INSTANTIATE_TEST_SUITE_P(
     InRaceMenu, LoaderTimings,
     ::testing::Values(LoaderCase{"SkipFrom5", Press::Skip, 5, 2.0, 2.6, 6, 1},
-                      LoaderCase{"SkipFrom19", Press::Skip, 19, 2.0, 2.6, 20, 1},
-                      LoaderCase{"SkipFromLastLevelWrapsToFirst", Press::Skip, 20, 2.0, 2.6, 1, 1},
+                      LoaderCase{"SkipToTheLastLevel", Press::Skip, kChainLevels - 1, 2.0, 2.6, kChainLevels, 1},
+                      LoaderCase{"SkipFromLastLevelWrapsToFirst", Press::Skip, kChainLevels, 2.0, 2.6, 1, 1},
                       LoaderCase{"RestartReloadsTheActiveScene", Press::Restart, 7, 0.5, 1.5, 7, 0},
                       LoaderCase{"HomeLoadsSceneZero", Press::Home, 12, 0.5, 1.5, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
