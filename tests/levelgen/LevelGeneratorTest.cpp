@@ -25,8 +25,11 @@ std::string ReadContent(const std::string& path) {
     return text.str();
 }
 
+int ShippedLastLevel() { return LastGeneratedLevel(CURVED_CONTENT_DIR); }
+
 TEST(LevelGenerator, ShippedFilesAreWhatTheGeneratorWrites) {
-    for (const auto& [path, text] : GeneratedFiles()) {
+    ASSERT_GT(ShippedLastLevel(), kFirstGeneratedLevel);
+    for (const auto& [path, text] : GeneratedFiles(ShippedLastLevel())) {
         EXPECT_TRUE(ReadContent(path) == text) << path << " is out of date: run build/release/tools/levelgen/levelgen";
     }
 }
@@ -136,6 +139,6 @@ TEST_P(LevelPlans, SceneHasItsMarkerRoadAndTheWorldOfItsTheme) {
     EXPECT_TRUE(road);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelPlans, ::testing::Range(kFirstGeneratedLevel, kLastGeneratedLevel + 1));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelPlans, ::testing::Range(kFirstGeneratedLevel, ShippedLastLevel() + 1));
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(LevelgenCommand, WritesEveryGeneratedFileIntoTheFolderNamed) {
     const Outcome outcome = RunLevelgen({content.path().string()}, "/nonexistent-default");
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.err, "");
-    for (const auto& [path, text] : levelgen::GeneratedFiles()) {
+    for (const auto& [path, text] : levelgen::GeneratedFiles(levelgen::LastGeneratedLevel(content.path()))) {
         EXPECT_EQ(Read(content / path), text) << path;
         EXPECT_NE(outcome.out.find("wrote " + (content / path).string() + "\n"), std::string::npos) << path;
     }
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the limit ends with it): the run fails, says which file, and every file keeps its old text.
 TEST(LevelgenCommand, AFullDiskFailsAndLeavesTheOldFilesWhole) {
     TempFolder content;
-    const auto files = levelgen::GeneratedFiles();
+    const auto files = levelgen::GeneratedFiles(levelgen::LastGeneratedLevel(content.path()));
     for (const auto& [path, text] : files) {
         std::filesystem::create_directories((content / path).parent_path());
         std::ofstream(content / path) << "old " << path;

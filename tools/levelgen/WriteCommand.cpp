@@ -1,5 +1,6 @@
 #include "tools/levelgen/WriteCommand.h"
 
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -11,8 +12,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: levelgen [CONTENT_FOLDER]\n"
-    "Writes the generated levels, the moving hazards' templates and the extra road pieces into\n"
-    "CONTENT_FOLDER (default: the project's content folder). Each file is replaced whole or left as it was.\n";
+    "Writes the generated levels (2 to the last level of CONTENT_FOLDER/build.json, or of the\n"
+    "project's build list when the folder has none), the moving hazards' templates and the extra\n"
+    "road pieces into CONTENT_FOLDER (default: the project's content folder). Each file is\n"
+    "replaced whole or left as it was.\n";
 
 }  // namespace
 
@@ -37,7 +40,14 @@ int RunWriteCommand(const std::vector<std::string>& arguments, const std::string
         err << "levelgen: " << content.string() << " is not a folder\n";
         return 1;
     }
-    for (const auto& [path, text] : GeneratedFiles()) {
+    int lastLevel = 0;
+    try {
+        lastLevel = LastGeneratedLevel(content);
+    } catch (const std::exception& e) {
+        err << "levelgen: " << e.what() << "\n";
+        return 1;
+    }
+    for (const auto& [path, text] : GeneratedFiles(lastLevel)) {
         const std::filesystem::path file = content / path;
         std::error_code made;
         std::filesystem::create_directories(file.parent_path(), made);

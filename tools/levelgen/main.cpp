@@ -1,5 +1,5 @@
-// Writes levels 2 to 20, the moving hazards' templates and the extra road pieces into a content
-// folder (by default the project's own): levelgen [content folder]
+// Writes levels 2 to the build list's last, the moving hazards' templates and the extra road
+// pieces into a content folder (by default the project's own): levelgen [content folder]
 #include <iostream>
 #include <string>
 #include <vector>
