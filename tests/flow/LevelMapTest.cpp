@@ -149,16 +149,22 @@ TEST_F(LevelMap, AnOpenTileLoadsItsLevel) {
 TEST_F(LevelMap, OpensOnThePageOfTheFurthestLevelAndTurnsPages) {
     Open(12, 12);
     LevelMapPages* pages = runner_.scene().FindObjectOfType<LevelMapPages>();
+    const int count = static_cast<int>(pages->Pages.size());
+    EXPECT_EQ(count, (levels_ + pages->TilesPerPage - 1) / pages->TilesPerPage) << "as many pages as the levels fill";
     EXPECT_EQ(pages->page(), 1) << "level 13 is on the second page";
-    EXPECT_EQ(GameObject::Find("Page Label")->GetComponent<Text>()->text, "2 / " + std::to_string(pages->Pages.size()));
+    EXPECT_EQ(GameObject::Find("Page Label")->GetComponent<Text>()->text, "2 / " + std::to_string(count));
     EXPECT_EQ(GameObject::Find("Level 1 Tile"), nullptr) << "the first page is hidden";
-    ASSERT_TRUE(UIScript::Click("Next Page"));
+    ASSERT_TRUE(UIScript::Click("Previous Page"));
     runner_.Step(3);
     EXPECT_NE(GameObject::Find("Level 1 Tile"), nullptr);
     EXPECT_EQ(GameObject::Find("Level 13 Tile"), nullptr);
     ASSERT_TRUE(UIScript::Click("Previous Page"));
     runner_.Step(3);
-    EXPECT_EQ(pages->page(), 1);
+    EXPECT_EQ(pages->page(), count - 1) << "back from the first page wraps to the last";
+    EXPECT_NE(GameObject::Find("Level " + std::to_string(levels_) + " Tile"), nullptr);
+    ASSERT_TRUE(UIScript::Click("Next Page"));
+    runner_.Step(3);
+    EXPECT_EQ(pages->page(), 0) << "and on from the last to the first";
 }
 
 struct TilePlace {
