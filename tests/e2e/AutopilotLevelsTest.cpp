@@ -56,7 +56,7 @@ class AutopilotLevels : public LevelPlayer, public ::testing::WithParamInterface
 // start to the finish without touching a hazard or falling off, fast enough to be a race.
 TEST_P(AutopilotLevels, FinishesWithoutAHazardWithinItsTime) {
     const int level = GetParam();
-    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(level));
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(level)));
     runner_.Step(2);
     const std::string file = runner_.scenes().buildList().ByIndex(level)->file;
     const LevelRoad road = LevelRoad::Of(runner_.scene());

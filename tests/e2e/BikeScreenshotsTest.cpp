@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/keys/SceneNumbering.h"
 #include "game/race/BikeBalance.h"
 #include "tests/e2e/LevelPlayer.h"
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         LevelPlayer::SetUp();
         Progress::ChooseBike(0);
-        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(1));
+        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(1)));
         runner_.Step(2);
     }
 };

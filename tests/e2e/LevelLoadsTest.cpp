@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/keys/SceneNumbering.h"
 #include "platform/physics/MeshCollider.h"
 #include "splines/former/SplineFormer.h"
 #include "tests/e2e/LevelPlayer.h"
@@ -13,7 +14,7 @@ class LevelLoads : public LevelPlayer, public ::testing::WithParamInterface<int>
 
 TEST_P(LevelLoads, WithRoadStartAndFinish) {
     const int level = GetParam();
-    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(level));
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(level)));
     runner_.Step(2);
     ASSERT_NE(Car(), nullptr) << "the camera placed the player's car";
     ASSERT_NE(GameObject::Find("Start Point"), nullptr);
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelLoads, ::testing::Range(2, 21));
 
 /// A banked node lowers the road's edge on the side its roll says: positive roll, the +z edge.
 TEST_F(LevelPlayer, BankedBendsLeanTheWayTheirNodesSay) {
-    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(12));
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(12)));
     runner_.Step(2);
     const auto& nodes = GameObject::Find("Road")->GetComponent<SplineFormer>()->Nodes;
     size_t banked = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/finishScript.h"
+#include "game/keys/SceneNumbering.h"
 #include "game/race/CollectableItem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Text.h"
@@ -17,7 +18,7 @@ constexpr int kCoinPanelReward = 250;
 class LevelOneRun : public LevelPlayer {
 protected:
     void Start() {
-        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(kLevel));
+        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(kLevel)));
         runner_.Step(2);
         ASSERT_NE(Car(), nullptr) << "the camera placed the player's car";
     }

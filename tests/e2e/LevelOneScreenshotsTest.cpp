@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/keys/SceneNumbering.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/e2e/LevelPlayer.h"
 #include "tests/e2e/LevelColours.h"
@@ -13,7 +14,7 @@ class LevelOneScreenshots : public LevelPlayer {
 protected:
     void SetUp() override {
         LevelPlayer::SetUp();
-        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(1));
+        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(1)));
         runner_.Step(2);
     }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/keys/SceneNumbering.h"
 #include "tests/e2e/LevelPlayer.h"
 #include "tests/e2e/LevelColours.h"
 
@@ -47,7 +48,7 @@ protected:
 
 TEST_P(LevelScreenshots, ComingUpToItsFirstHazard) {
     const int level = GetParam();
-    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(level));
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(level)));
     runner_.Step(2);
     // The first moving hazard, or the first barrier on a level without any.
     float hazard = -1.0f;
@@ -65,7 +66,7 @@ TEST_P(LevelScreenshots, ComingUpToItsFirstHazard) {
 
 TEST_P(LevelScreenshots, ComingUpToItsFirstGap) {
     const int level = GetParam();
-    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(level));
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(level)));
     runner_.Step(2);
     const float river = FirstPast("River", 100.0f);
     if (level < 10) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/keys/SceneNumbering.h"
 #include "game/race/SteeringWheel.h"
 #include "platform/display/Screen.h"
 #include "tests/e2e/LevelPlayer.h"
@@ -27,7 +28,7 @@ protected:
 
 TEST_P(OnScreenSteering, TurnsTheWheelAsFarAsAskedEitherWay) {
     Screen::SetSize(GetParam().width, GetParam().height);
-    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(1));
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(1)));
     runner_.Step(2);
     for (float amount : {0.5f, -1.0f, 0.25f}) {
         for (int frame = 0; frame < 30; ++frame) {

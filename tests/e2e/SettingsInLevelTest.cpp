@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/keys/SceneNumbering.h"
 #include "game/race/VehicleCamera.h"
 #include "tests/e2e/LevelPlayer.h"
 
@@ -21,7 +22,7 @@ protected:
             ASSERT_TRUE(UIScript::Click(button)) << button;
             runner_.Step(3);
         }
-        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(1));
+        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(1)));
         runner_.Step(2);
         camera_ = runner_.scene().FindObjectOfType<VehicleCamera>();
         ASSERT_NE(camera_, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/keys/SceneNumbering.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/LevelPlayer.h"
 
@@ -66,7 +67,7 @@ class LevelWithANewCar : public LevelPlayer {};
 TEST_F(LevelWithANewCar, TheBoughtCoupeDrivesLevelOne) {
     store_->SetInt(ProgressKeys::PurchasedVehicle(5), 1);
     store_->SetInt(ProgressKeys::CurrentCar, 5);
-    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(1));
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(1)));
     runner_.Step(2);
     ASSERT_TRUE(Car());
     EXPECT_EQ(Car()->name.rfind("Player Car 5", 0), 0u) << Car()->name;

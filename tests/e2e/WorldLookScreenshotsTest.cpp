@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/keys/SceneNumbering.h"
 #include "platform/render/SkyLook.h"
 #include "tests/e2e/LevelColours.h"
 #include "tests/e2e/LevelPlayer.h"
@@ -15,7 +16,7 @@ class WorldLook : public LevelPlayer, public ::testing::WithParamInterface<int> 
 
 TEST_P(WorldLook, ALevelWhileDrivingShowsSkyRoadSceneryAndTheHud) {
     const int level = GetParam();
-    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(level));
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(level)));
     runner_.Step(2);
     if (!GameObject::Find("Road")) GTEST_SKIP() << "level " << level << " has no road yet";
     DriveUntil([] { return false; }, 4.0f);

@@ -26,8 +26,8 @@ using namespace platform;
 
 namespace {
 
-constexpr int kLevelOne = 1;
-constexpr int kTestTrack = 24;
+const std::string kLevelOne = SceneNumbering::LevelName(1);
+constexpr const char* kTestTrack = "Test Track";
 
 class LevelWorld : public ::testing::Test {
 protected:
@@ -38,8 +38,8 @@ protected:
     }
     void TearDown() override { PlayerPrefs::Use(nullptr); }
 
-    void Load(int index) {
-        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(index));
+    void Load(const std::string& scene) {
+        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(scene)) << scene;
         runner_.Step(2);
     }
 
@@ -127,7 +127,7 @@ TEST_F(LevelWorld, CoinsSpinAndBobAroundWhereTheyWerePlaced) {
 }
 
 TEST_F(LevelWorld, EachSceneStartsWithItsOwnCurvatureAndNoneLeaksFromTheLast) {
-    Load(SceneNumbering::Home);
+    Load("Home");
     const float homeBend = std::fabs(Shader::GetGlobalFloat("_CurvatureX")) + std::fabs(Shader::GetGlobalFloat("_CurvatureY"));
     EXPECT_GT(homeBend, 0.0f) << "the home screen bends its road";
     Load(kTestTrack);
@@ -140,8 +140,10 @@ TEST_F(LevelWorld, EachSceneStartsWithItsOwnCurvatureAndNoneLeaksFromTheLast) {
 }
 
 TEST_F(LevelWorld, EveryLevelHasASkyAndAThemedWorld) {
-    for (int level = 1; level <= 20; ++level) {
-        Load(level);
+    const int levels = SceneNumbering::LevelCount(runner_.scenes().buildList());
+    ASSERT_GT(levels, 0);
+    for (int level = SceneNumbering::FirstLevel; level <= levels; ++level) {
+        Load(SceneNumbering::LevelName(level));
         if (!runner_.scene().FindObjectOfType<SplineFormer>()) continue;  // a level still without its road
         EXPECT_NE(SkyLook::Active(), nullptr) << "level " << level;
         const RoadsideScenery* scenery = runner_.scene().FindObjectOfType<RoadsideScenery>();
