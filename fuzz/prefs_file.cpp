@@ -1,4 +1,7 @@
 // The preference store's file as a damaged disk may leave it: opened, read, written, reopened.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <system_error>
 
 #include "fuzz/FuzzSupport.h"
@@ -14,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         auto store = platform::PreferenceStore::Open(folder / "prefs.sqlite");
         store->GetInt("Total_Coin");
-        store->SetInt("Total_Coin", store->GetInt("Total_Coin") + 50);
+        // As the game adds coins: a balance at the top of the range stays there.
+        const int64_t coins = static_cast<int64_t>(store->GetInt("Total_Coin")) + 50;
+        store->SetInt("Total_Coin", static_cast<int32_t>(std::min<int64_t>(coins, std::numeric_limits<int32_t>::max())));
         store->HasKey("Current_Car");
     }
     platform::PreferenceStore::Open(folder / "prefs.sqlite")->GetInt("Total_Coin");
