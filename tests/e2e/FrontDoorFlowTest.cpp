@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/flow/Car_Select.h"
 #include "game/race/VehicleCamera.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/LevelPlayer.h"
 
@@ -25,15 +28,18 @@ protected:
         auto* camera = runner_.scene().FindObjectOfType<VehicleCamera>();
         return camera && index < static_cast<int>(camera->Car_prefab.size()) ? camera->Car_prefab[index]->name : "(none)";
     }
+    /// From the home screen into the garage by its button; the garage's showroom, or null.
+    Car_Select* OpenGarage() {
+        if (!runner_.scenes().LoadSceneImmediately(0)) return nullptr;
+        runner_.Step(2);
+        if (!Tap("Garage") || !ReachScene("Garage")) return nullptr;
+        runner_.Step(2);
+        return runner_.scene().FindObjectOfType<Car_Select>();
+    }
 };
 
 TEST_F(FrontDoorFlow, HomeGarageBuyTheThirdCarDriveItToTheFinishAndClaimTheNext) {
-    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(0));
-    runner_.Step(2);
-    ASSERT_TRUE(Tap("Garage"));
-    ASSERT_TRUE(ReachScene("Garage"));
-    runner_.Step(2);
-    auto* garage = runner_.scene().FindObjectOfType<Car_Select>();
+    auto* garage = OpenGarage();
     ASSERT_NE(garage, nullptr);
     const int price = garage->Car_prefabs.at(2).price;
     ASSERT_GT(price, 0);
@@ -68,16 +74,48 @@ TEST_F(FrontDoorFlow, HomeGarageBuyTheThirdCarDriveItToTheFinishAndClaimTheNext)
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(2)), 1) << "the bought car stays owned";
 
     // Back in the garage, the claimed car is the one on show and ready to drive.
-    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(0));
-    runner_.Step(2);
-    ASSERT_TRUE(Tap("Garage"));
-    ASSERT_TRUE(ReachScene("Garage"));
-    runner_.Step(2);
-    garage = runner_.scene().FindObjectOfType<Car_Select>();
+    garage = OpenGarage();
     ASSERT_NE(garage, nullptr);
     EXPECT_EQ(garage->car_index(), 1);
     EXPECT_TRUE(Shown("Drive"));
     EXPECT_FALSE(Shown("Buy Panel"));
+}
+
+// The store can hold an index no list has (a list shortened since, another program): the garage
+// shows car 0, and driving from it starts the level in car 0, each with one line.
+TEST_F(FrontDoorFlow, ACarIndexBeyondTheGarageShowsAndDrivesCarZero) {
+    PlayerPrefs::SetInt(ProgressKeys::CurrentCar, 6);
+    LogCapture log;
+    auto* garage = OpenGarage();
+    ASSERT_NE(garage, nullptr);
+    EXPECT_EQ(garage->car_index(), 0);
+    EXPECT_TRUE(Shown("Drive")) << "car 0 is free to drive";
+    EXPECT_EQ(log.Count("\"Current_Car\" holds 6"), 1);
+    ASSERT_TRUE(Tap("Drive"));
+    ASSERT_TRUE(ReachScene("Level 1"));
+    runner_.Step(2);
+    ASSERT_NE(Car(), nullptr);
+    EXPECT_EQ(Car()->name, SpawnTemplateName(0));
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::CurrentCar), 0) << "driving chose car 0";
+}
+
+TEST_F(FrontDoorFlow, ALevelStartedWithAStoredIndexBeyondTheListStartsInVehicleZero) {
+    for (const auto& [bike, stored] : std::vector<std::pair<bool, int>>{{false, 6}, {false, -1}, {true, 2}}) {
+        SCOPED_TRACE(std::string(bike ? "bike " : "car ") + std::to_string(stored));
+        if (bike) Progress::ChooseBike(0);
+        else Progress::ChooseCar(0);
+        PlayerPrefs::SetInt(bike ? ProgressKeys::CurrentBike : ProgressKeys::CurrentCar, stored);
+        LogCapture log;
+        ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(1));
+        runner_.Step(2);
+        auto* camera = runner_.scene().FindObjectOfType<VehicleCamera>();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_NE(camera->target.get(), nullptr) << "a vehicle to drive";
+        const auto& templates = bike ? camera->Bike_prefab : camera->Car_prefab;
+        ASSERT_FALSE(templates.empty());
+        EXPECT_EQ(camera->target->name, templates[0]->name);
+        EXPECT_EQ(log.Count("holds " + std::to_string(stored)), 1);
+    }
 }
 
 }  // namespace
