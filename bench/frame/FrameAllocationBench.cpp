@@ -35,7 +35,7 @@ void BM_AllocationsTestTrackFrame(benchmark::State& state) {
         if (!track.Load()) {
             state.SkipWithError("the test track did not load");
         } else {
-            track.player->accelFwd = 1.0f;
+            track.player->demands.accelFwd = 1.0f;
             MeasureSteadyFrames(state, track.runner);
         }
     }

@@ -134,7 +134,7 @@ void BM_RenderTestTrackFrame(benchmark::State& state) {
             state.SkipWithError(("the test track could not be drawn: " + error).c_str());
             return;
         }
-        track.player->accelFwd = 1.0f;
+        track.player->demands.accelFwd = 1.0f;
         track.runner.Step(100);  // two seconds under way; meshes and textures uploaded
         TimeDrawnFrames(state, track.runner, render);
     }

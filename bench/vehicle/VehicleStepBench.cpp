@@ -56,8 +56,8 @@ void StepCars(benchmark::State& state, int cars) {
     for (VehicleControl* car : driven) {
         car->activeControl = true;
         car->controlMode = ControlMode::touch;
-        car->accelFwd = 1.0f;
-        car->steerAmount = car->transform()->position().x < 0.0f ? kSteer : -kSteer;
+        car->demands.accelFwd = 1.0f;
+        car->demands.steerAmount = car->transform()->position().x < 0.0f ? kSteer : -kSteer;
         car->carSetting.LimitForwardSpeed = kSpeedCap;
     }
     runner.RunFor(kWarmUpSeconds);

@@ -151,7 +151,7 @@ float VehicleCamera::AdjustLineOfSight(Vector3 lookPoint, Vector3 direction) con
 void VehicleCamera::ShowCarUI() {
     if (!carScript) return;
     const VehicleControl& car = *carScript;
-    gearst = car.currentGear;
+    gearst = car.gearbox.currentGear;
     if (Text* speed = CarUI.speedText.get()) speed->text = SpeedLabel(car.speed);
 
     Text* gear = CarUI.GearText.get();
@@ -163,37 +163,37 @@ void VehicleCamera::ShowCarUI() {
         } else {
             ShowGear(gear, "N", kGearNeutral);
         }
-    } else if (car.NeutralGear) {
+    } else if (car.gearbox.NeutralGear) {
         ShowGear(gear, "N", kGearNeutral);
-    } else if (car.currentGear == 0) {
+    } else if (car.gearbox.currentGear == 0) {
         ShowGear(gear, "R", kGearReverse);
     } else {
         ShowGear(gear, std::to_string(gearst), kGearForward);
     }
 
-    thisAngle = Mathf::Clamp(car.motorRPM / 20.0f - 175.0f, -180.0f, 90.0f);
+    thisAngle = Mathf::Clamp(car.engine.motorRPM / 20.0f - 175.0f, -180.0f, 90.0f);
     if (Image* needle = CarUI.tachometerNeedle.get()) needle->transform()->SetRotation(Quaternion::Euler(0.0f, 0.0f, -thisAngle));
-    if (Image* bar = CarUI.barShiftGUI.get()) bar->transform()->SetLocalScale({car.powerShift / 100.0f, 1.0f, 1.0f});
+    if (Image* bar = CarUI.barShiftGUI.get()) bar->transform()->SetLocalScale({car.boost.powerShift / 100.0f, 1.0f, 1.0f});
 }
 
 void VehicleCamera::CarAccelForward(float amount) {
-    if (carScript) carScript->accelFwd = amount;
+    if (carScript) carScript->demands.accelFwd = amount;
 }
 
 void VehicleCamera::CarAccelBack(float amount) {
-    if (carScript) carScript->accelBack = amount;
+    if (carScript) carScript->demands.accelBack = amount;
 }
 
 void VehicleCamera::CarSteer(float amount) {
-    if (carScript) carScript->steerAmount = amount;
+    if (carScript) carScript->demands.steerAmount = amount;
 }
 
 void VehicleCamera::CarHandBrake(bool HBrakeing) {
-    if (carScript) carScript->brake = HBrakeing;
+    if (carScript) carScript->demands.brake = HBrakeing;
 }
 
 void VehicleCamera::CarShift(bool Shifting) {
-    if (carScript) carScript->shift = Shifting;
+    if (carScript) carScript->demands.shift = Shifting;
 }
 
 void VehicleCamera::RestCar() {

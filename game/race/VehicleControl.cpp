@@ -4,18 +4,14 @@
 #include <cmath>
 
 #include "game/race/VehicleControlRules.h"
-#include "platform/audio/AudioSource.h"
+#include "game/race/VehicleLights.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
-#include "platform/math/Quaternion.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Gizmos.h"
-#include "platform/render/Light.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBinder.h"
 #include "platform/engine/Time.h"
@@ -23,19 +19,6 @@
 using namespace platform;
 
 namespace {
-constexpr float kLightOn = 8.0f;
-constexpr float kLightFadePerStep = 0.5f;
-
-void FadeLight(Light* light, float target) {
-    if (!light) return;
-    light->intensity = Mathf::MoveTowards(light->intensity, target, kLightFadePerStep);
-    light->SetEnabled(light->intensity != 0.0f);
-}
-
-void BlendEmission(ParticleSystem* particles, float target, float fraction) {
-    if (particles) particles->emission.rateOverTime = Mathf::Lerp(particles->emission.rateOverTime, target, fraction);
-}
-
 // The forward curve every step re-states: only its stiffness follows the slip.
 WheelFrictionCurve ForwardCurve(WheelFrictionCurve curve, float stiffness) {
     curve.asymptoteValue = 5000.0f;
@@ -107,7 +90,7 @@ void VehicleControl::Awake() {
         SetEnabled(false);
         return;
     }
-    if (carSetting.automaticGear) NeutralGear = false;
+    gearbox.Start(carSetting.automaticGear);
     myRigidbody = GetComponent<Rigidbody>();
 
     const ConnectWheel& connect = carWheels.wheels;
@@ -127,47 +110,18 @@ void VehicleControl::Awake() {
         const bool drive = rear ? connect.backWheelDrive : connect.frontWheelDrive;
         wheels.push_back(SetWheelComponent(places[i].model, rear ? 0.0f : carSetting.maxSteerAngle, drive, rear));
     }
-    if (GameObject* wheelModel = carSetting.carSteer.get()) steerCurAngle = wheelModel->transform()->localEulerAngles();
+    wheelEffects.Start(carSetting.carSteer.get());
     for (WheelComponent& w : wheels) ConfigureCollider(*w.collider);
 }
 
 void VehicleControl::ShiftUp() {
-    const float now = Time::timeSinceLevelLoad();
-    if (now < shiftDelay || currentGear >= static_cast<int>(carSetting.gears.size()) - 1) return;
-    if (AudioSource* sound = carSounds.switchGear.get()) sound->Play();
-    if (!carSetting.automaticGear && currentGear == 0) {
-        // Manual: reverse, then neutral, then first.
-        if (NeutralGear) {
-            currentGear = 1;
-            NeutralGear = false;
-        } else {
-            NeutralGear = true;
-        }
-    } else {
-        currentGear += 1;
+    if (gearbox.ShiftUp(Time::timeSinceLevelLoad(), carSetting.automaticGear, static_cast<int>(carSetting.gears.size()))) {
+        engineAudio.GearChanged(carSounds, 1.5f);
     }
-    shiftDelay = now + 1.0f;
-    shiftTime = 1.5f;
 }
 
 void VehicleControl::ShiftDown() {
-    const float now = Time::timeSinceLevelLoad();
-    if (now < shiftDelay || (currentGear == 0 && !NeutralGear)) return;
-    if (AudioSource* sound = carSounds.switchGear.get()) sound->Play();
-    if (carSetting.automaticGear) {
-        currentGear -= 1;
-    } else if (currentGear == 0) {
-        NeutralGear = false;
-    } else if (currentGear == 1) {
-        if (!NeutralGear) {
-            currentGear = 0;
-            NeutralGear = true;
-        }
-    } else {
-        currentGear -= 1;
-    }
-    shiftTime = 2.0f;
-    shiftDelay = now + 0.1f;
+    if (gearbox.ShiftDown(Time::timeSinceLevelLoad(), carSetting.automaticGear)) engineAudio.GearChanged(carSounds, 2.0f);
 }
 
 void VehicleControl::Update() {
@@ -176,62 +130,16 @@ void VehicleControl::Update() {
     if (Input::GetKeyDown(KeyCode::PageDown)) ShiftDown();
 }
 
-void VehicleControl::ReadDemands() {
-    if (!activeControl) {
-        shift = false;
-        steer = 0.0f;
-        accel = 0.0f;
-        brake = false;
-        return;
-    }
-    switch (controlMode) {
-        case ControlMode::touch:
-            accel = accelFwd != 0.0f ? accelFwd : accelBack;
-            steer = Mathf::MoveTowards(steer, steerAmount, 0.07f);
-            break;
-        case ControlMode::simple:
-            accel = 0.0f;
-            brake = false;
-            shift = false;
-            if (carWheels.wheels.frontWheelDrive || carWheels.wheels.backWheelDrive) {
-                steer = Mathf::MoveTowards(steer, Input::GetAxis("Horizontal"), 0.2f);
-                accel = Input::GetAxis("Vertical");
-                brake = Input::GetButton("Jump");
-                shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
-            }
-            break;
-    }
-}
-
-void VehicleControl::RunAutomaticGearbox() {
-    const int g = currentGear;
-    if (g == 0 && accel > 0.0f) {
-        if (speed < 5.0f) ShiftUp();
-    } else if (g == 1 && accel < 0.0f) {
-        if (speed < 5.0f) ShiftDown();
-    } else if (motorRPM > carSetting.shiftUpRPM && accel > 0.0f && speed > 10.0f && !brake) {
-        ShiftUp();
-    } else if (motorRPM < carSetting.shiftDownRPM && g >= 2) {
-        ShiftDown();
-    }
-}
-
-void VehicleControl::UpdateLights() {
-    const float brakeTarget = (brake || accel < 0.0f || speed < 1.0f) ? kLightOn : 0.0f;
-    const float reverseTarget = (speed > 2.0f && currentGear == 0) ? kLightOn : 0.0f;
-    for (const Ref<Light>& light : carLights.brakeLights) FadeLight(light.get(), brakeTarget);
-    for (const Ref<Light>& light : carLights.reverseLights) FadeLight(light.get(), reverseTarget);
-}
-
 void VehicleControl::BrakeAndSlip(WheelComponent& w, bool rear) {
     WheelCollider& c = *w.collider;
+    const float accel = demands.accel;
     const float loosen = speed > 1.0f ? 0.002f : 0.02f;
     if (accel < 0.0f) {
         slip += (1.0f - slip) * loosen;
-        wantedRPM = 0.0f;
+        engine.wantedRPM = 0.0f;
         c.brakeTorque = carSetting.brakePower;
         w.rotation = w_rotate;
-    } else if (brake) {
+    } else if (demands.brake) {
         // The hand brake works on the rear axle only.
         if (!rear) return;
         if (accel > 0.0f) {
@@ -239,12 +147,12 @@ void VehicleControl::BrakeAndSlip(WheelComponent& w, bool rear) {
         } else {
             slip += (1.0f - slip) * loosen;
         }
-        wantedRPM = 0.0f;
+        engine.wantedRPM = 0.0f;
         c.brakeTorque = carSetting.brakePower;
         w.rotation = w_rotate;
     } else {
-        c.brakeTorque = (accel == 0.0f || NeutralGear) ? carSetting.coastingBrake : 0.0f;
-        slip += (CruisingSlipTarget(speed, steer) - slip) * 0.02f;
+        c.brakeTorque = (accel == 0.0f || gearbox.NeutralGear) ? carSetting.coastingBrake : 0.0f;
+        slip += (CruisingSlipTarget(speed, demands.steer) - slip) * 0.02f;
         w_rotate = w.rotation;
     }
 }
@@ -257,172 +165,30 @@ void VehicleControl::SetGrip(WheelCollider& c) const {
     c.forwardFriction = ForwardCurve(c.forwardFriction, grip);
     WheelFrictionCurve sideways = c.sidewaysFriction;
     sideways.stiffness = grip;
-    sideways.extremumSlip = std::fabs(steer) + 0.2f;
+    sideways.extremumSlip = std::fabs(demands.steer) + 0.2f;
     c.sidewaysFriction = sideways;
-}
-
-void VehicleControl::RunBoost(float dt) {
-    ParticleSystem* flame1 = carParticles.shiftParticle1.get();
-    ParticleSystem* flame2 = carParticles.shiftParticle2.get();
-    AudioSource* nitro = carSounds.nitro.get();
-    const bool active = shift && currentGear >= 2 && speed > 10.0f && shifmotor && std::fabs(steer) < 0.2f;
-    if (active) {
-        if (powerShift == 0.0f) shifmotor = false;
-        powerShift = Mathf::MoveTowards(powerShift, 0.0f, 10.0f * dt);
-        if (nitro) {
-            nitro->SetVolume(Mathf::Lerp(nitro->volume(), 1.0f, 10.0f * dt));
-            if (!nitro->isPlaying()) nitro->Play();
-        }
-        curTorque = powerShift > 0.0f ? carSetting.shiftPower : carSetting.carPower;
-        const float rate = powerShift > 0.0f ? 50.0f : 0.0f;
-        BlendEmission(flame1, rate, 10.0f * dt);
-        BlendEmission(flame2, rate, 10.0f * dt);
-    } else {
-        if (powerShift > 20.0f) shifmotor = true;
-        if (nitro) {
-            nitro->SetVolume(Mathf::MoveTowards(nitro->volume(), 0.0f, 2.0f * dt));
-            if (nitro->volume() == 0.0f) nitro->Stop();
-        }
-        powerShift = Mathf::MoveTowards(powerShift, 100.0f, 5.0f * dt);
-        curTorque = carSetting.carPower;
-        BlendEmission(flame1, 0.0f, 10.0f * dt);
-        BlendEmission(flame2, 0.0f, 10.0f * dt);
-    }
-}
-
-void VehicleControl::SpinWheelModel(WheelComponent& w, float dt) {
-    const WheelCollider& c = *w.collider;
-    w.rotation = Mathf::Repeat(w.rotation + dt * c.rpm() * 360.0f / 60.0f, 360.0f);
-    if (w.rotation >= 360.0f) w.rotation = 0.0f;
-    w.rotation2 += (c.steerAngle - w.rotation2) * 0.1f;
-    if (GameObject* model = w.wheel.get()) {
-        model->transform()->SetLocalRotation(Quaternion::Euler(Vector3(w.rotation, w.rotation2, 0.0f)));
-    }
-}
-
-void VehicleControl::ShowGroundEffect(size_t i, const WheelHit& hit, bool rear, float dt) {
-    if (!Particle[i]) return;
-    ParticleSystem* particles = effectParticles_[i].get();
-    AudioSource* sound = effectSounds_[i].get();
-    const float sideSlip = std::fabs(hit.sidewaysSlip);
-    const std::string surfaceTag = hit.collider ? hit.collider->gameObject()->tag : std::string();
-
-    bool surfaceGrounded = false;
-    for (const HitGround& surface : carSetting.hitGround) {
-        if (surface.tag != surfaceTag) continue;
-        surfaceGrounded = surface.grounded;
-        if (sound) {
-            if ((brake || sideSlip > 0.5f) && speed > 1.0f) {
-                sound->clip = surface.brakeSound;
-            } else if (sound->clip != surface.groundSound && !sound->isPlaying()) {
-                sound->clip = surface.groundSound;
-            }
-        }
-        if (particles) particles->main.startColor = surface.brakeColor;
-    }
-
-    auto play = [sound](float volume) {
-        if (!sound) return;
-        sound->SetVolume(volume);
-        if (!sound->isPlaying()) sound->Play();
-    };
-    const bool skidding = (brake || sideSlip > 0.6f) && speed > 1.0f;
-    if (surfaceGrounded && speed > 5.0f && !brake) {
-        if (particles) particles->emission.enabled = true;
-        play(0.5f);
-    } else if (skidding && (accel < 0.0f || rear)) {
-        play(10.0f);
-        if (particles) particles->emission.enabled = true;
-    } else if (!skidding) {
-        if (particles) particles->emission.enabled = false;
-        if (sound) sound->SetVolume(Mathf::Lerp(sound->volume(), 0.0f, 10.0f * dt));
-    }
-}
-
-void VehicleControl::FollowGround(WheelComponent& w, size_t index, bool rear, float dt) {
-    GameObject* model = w.wheel.get();
-    if (!model) return;
-    WheelCollider& c = *w.collider;
-    Vector3 p = model->transform()->localPosition();
-    WheelHit hit;
-    if (!c.GetGroundHit(hit)) {
-        if (Particle[index]) {
-            if (ParticleSystem* particles = effectParticles_[index].get()) particles->emission.enabled = false;
-        }
-        p.y = w.startPos.y - carWheels.setting.Distance;
-        if (Rigidbody* body = myRigidbody.get()) body->AddForce(Vector3(0.0f, -carSetting.airborneDownforce, 0.0f));
-    } else {
-        GameObject* effectTemplate = carParticles.brakeParticlePerfab.get();
-        if (effectTemplate && !Particle[index]) {
-            GameObject* effect =
-                GameObject::Instantiate(effectTemplate, model->transform()->position(), Quaternion::identity());
-            effect->name = "WheelParticle";
-            effect->transform()->SetParent(transform());
-            auto* sound = effect->AddComponent<AudioSource>();
-            sound->maxDistance = 50.0f;
-            sound->SetSpatialBlend(1.0f);
-            sound->SetDopplerLevel(5.0f);
-            sound->rolloffMode = AudioRolloffMode::Custom;
-            Particle[index] = effect;
-            effectParticles_[index] = effect->GetComponent<ParticleSystem>();
-            effectSounds_[index] = sound;
-        }
-        ShowGroundEffect(index, hit, rear, dt);
-        const float lift = Vector3::Dot(model->transform()->position() - hit.point, transform()->up()) /
-                           transform()->lossyScale().x;
-        p.y = Mathf::Clamp(p.y - (lift - c.radius), -10.0f, w.pos_y);
-    }
-    model->transform()->SetLocalPosition(p);
 }
 
 void VehicleControl::DriveAndSteer(WheelComponent& w, float efficiency) {
     WheelCollider& c = *w.collider;
+    const float steer = demands.steer;
+    const int gear = gearbox.currentGear;
     if (w.drive) {
-        if (std::fabs(c.rpm()) > std::fabs(wantedRPM) || brake || accel == 0.0f || NeutralGear) {
+        if (std::fabs(c.rpm()) > std::fabs(engine.wantedRPM) || demands.brake || demands.accel == 0.0f ||
+            gearbox.NeutralGear) {
             c.motorTorque = 0.0f;
-        } else if (BelowSpeedLimit(currentGear, speed, carSetting.LimitForwardSpeed, carSetting.LimitBackwardSpeed)) {
-            c.motorTorque = carSetting.gears[static_cast<size_t>(currentGear)] * curTorque * efficiency +
-                            0.9f * c.motorTorque;
+        } else if (BelowSpeedLimit(gear, speed, carSetting.LimitForwardSpeed, carSetting.LimitBackwardSpeed)) {
+            c.motorTorque = carSetting.gears[static_cast<size_t>(gear)] * boost.curTorque * efficiency + 0.9f * c.motorTorque;
         } else {
             c.motorTorque = 0.0f;
             c.brakeTorque = 2000.0f;
         }
     }
-    if (brake || slip2 > 2.0f) {
+    if (demands.brake || slip2 > 2.0f) {
         c.steerAngle += (steer * w.maxSteer - c.steerAngle) * 0.02f;
     } else {
         c.steerAngle = steer * w.maxSteer / SteerDivisor(speed, carSetting.maxSteerAngle);
     }
-}
-
-void VehicleControl::UpdateEngineSounds() {
-    const float revRange = carSetting.shiftUpRPM - carSetting.idleRPM;
-    Pitch = Mathf::Clamp((motorRPM - carSetting.idleRPM) / revRange + 1.2f, 1.0f, 10.0f);
-    shiftTime = Mathf::MoveTowards(shiftTime, 0.0f, 0.1f);
-
-    AudioSource* idle = carSounds.IdleEngine.get();
-    AudioSource* low = carSounds.LowEngine.get();
-    AudioSource* high = carSounds.HighEngine.get();
-    auto approach = [](AudioSource* source, float target, float rate) {
-        if (source) source->SetVolume(source->volume() + (target - source->volume()) * rate);
-    };
-    if (Pitch == 1.0f) {
-        approach(idle, 1.0f, 0.1f);
-        approach(low, 0.5f, 0.1f);
-        approach(high, 0.0f, 0.1f);
-        return;
-    }
-    approach(idle, 1.8f - Pitch, 0.1f);
-    if ((Pitch > PitchDelay || accel > 0.0f) && shiftTime == 0.0f) {
-        approach(low, 0.0f, 0.2f);
-        approach(high, 1.0f, 0.1f);
-    } else {
-        approach(low, 0.5f, 0.1f);
-        approach(high, 0.0f, 0.2f);
-    }
-    if (high) high->SetPitch(Pitch);
-    if (low) low->SetPitch(Pitch);
-    PitchDelay = Pitch;
 }
 
 void VehicleControl::FixedUpdate() {
@@ -437,53 +203,50 @@ void VehicleControl::FixedUpdate() {
     if (slip2 != 0.0f) slip2 = Mathf::MoveTowards(slip2, 0.0f, 0.1f);
 
     body->SetCenterOfMass(carSetting.shiftCentre);
-    ReadDemands();
-    if (!carWheels.wheels.frontWheelDrive && !carWheels.wheels.backWheelDrive) accel = 0.0f;
-
-    if (GameObject* wheelModel = carSetting.carSteer.get()) {
-        wheelModel->transform()->SetLocalEulerAngles(
-            Vector3(steerCurAngle.x, steerCurAngle.y, steerCurAngle.z - 120.0f * steer));
+    const ConnectWheel& axles = carWheels.wheels;
+    demands.Read(controlMode, activeControl, axles.frontWheelDrive || axles.backWheelDrive);
+    wheelEffects.TurnSteeringWheel(carSetting.carSteer.get(), demands.steer);
+    if (carSetting.automaticGear) {
+        switch (gearbox.AutomaticChange(demands.accel, speed, engine.motorRPM, demands.brake, carSetting.shiftUpRPM,
+                                        carSetting.shiftDownRPM)) {
+            case Gearbox::Change::up: ShiftUp(); break;
+            case Gearbox::Change::down: ShiftDown(); break;
+            case Gearbox::Change::none: break;
+        }
     }
-    if (carSetting.automaticGear) RunAutomaticGearbox();
+    if (gearbox.InvertsThrottle(speed, carSetting.gears)) demands.accel = -demands.accel;
 
-    if (speed < 1.0f) Backward = true;
-    if (currentGear != 0) Backward = false;
-    // In reverse the demand is inverted so that the negative ratio drives the car backward.
-    if (currentGear == 0 && Backward && !carSetting.gears.empty() && speed < -10.0f * carSetting.gears[0]) {
-        accel = -accel;
-    }
+    UpdateVehicleLights(carLights, demands.brake, demands.accel, speed, gearbox.currentGear);
+    engine.Demand(demands.accel);
 
-    UpdateLights();
-    wantedRPM = accel * 5500.0f * 0.1f + wantedRPM * 0.9f;
-
+    const bool boostAsked = demands.shift && gearbox.currentGear >= 2 && speed > 10.0f && std::fabs(demands.steer) < 0.2f;
+    const WheelEffects::Driving driving{transform(),  &carSetting,    carParticles.brakeParticlePerfab.get(),
+                                        carWheels.setting.Distance, speed, demands.accel, demands.brake, dt};
     float rpmSum = 0.0f;
     int rpmSamples = 0;
     for (size_t i = 0; i < wheels.size(); ++i) {
         WheelComponent& w = wheels[i];
-        const bool rear = w.rear;
         WheelCollider& c = *w.collider;
         if (w.drive) {
-            if (NeutralGear || (brake && currentGear <= 1)) {
-                rpmSum += carSetting.idleRPM * accel;
-            } else {
-                rpmSum += c.rpm();
-            }
+            const bool declutched = gearbox.NeutralGear || (demands.brake && gearbox.currentGear <= 1);
+            rpmSum += VehicleEngine::WheelSample(declutched, carSetting.idleRPM, demands.accel, c.rpm());
             ++rpmSamples;
         }
-        BrakeAndSlip(w, rear);
+        BrakeAndSlip(w, w.rear);
         SetGrip(c);
-        RunBoost(dt);
-        SpinWheelModel(w, dt);
-        FollowGround(w, i, rear, dt);
+        boost.Run(boostAsked, dt, carSetting, carSounds, carParticles);
+        wheelEffects.SpinWheel(w, dt);
+        // One push down for each wheel in the air, so a jump comes down quickly.
+        if (wheelEffects.FollowGround(w, i, driving)) body->AddForce(Vector3(0.0f, -carSetting.airborneDownforce, 0.0f));
     }
 
-    const size_t gear = static_cast<size_t>(Mathf::Clamp(currentGear, 0, static_cast<int>(carSetting.gears.size()) - 1));
+    const size_t gear =
+        static_cast<size_t>(Mathf::Clamp(gearbox.currentGear, 0, static_cast<int>(carSetting.gears.size()) - 1));
     const float ratio = carSetting.gears.empty() ? 0.0f : carSetting.gears[gear];
-    motorRPM = NextMotorRPM(motorRPM, AverageWheelRPM(rpmSum, rpmSamples), ratio);
-    const float efficiency = EngineEfficiency(efficiencyTable, efficiencyTableStep, motorRPM);
+    const float efficiency = engine.Turn(rpmSum, rpmSamples, ratio, efficiencyTable, efficiencyTableStep);
 
     for (WheelComponent& w : wheels) DriveAndSteer(w, efficiency);
-    UpdateEngineSounds();
+    engineAudio.Update(engine.motorRPM, demands.accel, carSetting, carSounds);
 }
 
 void VehicleControl::SoftenOtherVehicle(const Collision& collision, float slipValue) {

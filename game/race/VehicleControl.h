@@ -3,8 +3,14 @@
 #include <array>
 #include <vector>
 
+#include "game/race/DriverDemands.h"
+#include "game/race/EngineAudio.h"
+#include "game/race/Gearbox.h"
+#include "game/race/VehicleBoost.h"
 #include "game/race/VehicleControlRecords.h"
 #include "game/race/VehicleControlRules.h"
+#include "game/race/VehicleEngine.h"
+#include "game/race/WheelEffects.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
@@ -13,16 +19,16 @@ namespace platform {
 template <class T>
 class TypeBinder;
 class Rigidbody;
-class ParticleSystem;
-class AudioSource;
-struct WheelHit;
 }  // namespace platform
 
-/// Drives one vehicle on the engine's wheel colliders: gearbox, engine revolutions, motor and
-/// brake torque, speed-dependent steering and grip, boost, lights, engine sounds, wheel visuals
-/// and per-wheel ground effects. Wheel order: front right, front left, back right, back left; a
-/// bike names only the front right and back right wheels and rides on those two (its balance is
-/// `BikeBalance`'s business).
+/// Drives one vehicle on the engine's wheel colliders. Each physics step it takes the driver's
+/// demands, changes gear, turns the engine, sets motor and brake torque, speed-dependent steering
+/// and grip, runs the boost, the lights, the engine sounds and the wheels' visuals and ground
+/// effects. Each of those jobs is a part of its own (`demands`, `gearbox`, `engine`, `boost`,
+/// `engineAudio`, `wheelEffects`, the lights); this component holds them with the vehicle's
+/// settings and does the work in its fixed order. Wheel order: front right, front left, back
+/// right, back left; a bike names only the front right and back right wheels and rides on those
+/// two (its balance is `BikeBalance`'s business).
 class VehicleControl : public platform::Behaviour {
     CURVED_COMPONENT(VehicleControl, platform::Behaviour)
 
@@ -37,36 +43,30 @@ public:
     CarParticles carParticles;
     CarSetting carSetting;
 
-    float steer = 0.0f;
-    float accel = 0.0f;
-    bool brake = false;
-    bool shifmotor = false;
-    float curTorque = 100.0f;
-    float powerShift = 100.0f;
-    bool shift = false;
+    /// What the camera's on-screen controls, the keyboard and the autopilot ask for.
+    DriverDemands demands;
+    Gearbox gearbox;
+    VehicleEngine engine;
+    VehicleBoost boost;
+    EngineAudio engineAudio;
+    WheelEffects wheelEffects;
+
+    /// Not read by any step.
     float torque = 100.0f;
+    /// Body speed × 2.7.
     float speed = 0.0f;
+    /// Speed of the previous physics step.
     float lastSpeed = -10.0f;
+    /// Not read by any step.
     bool shifting = false;
     std::vector<float> efficiencyTable = DefaultEfficiencyTable();
     float efficiencyTableStep = 250.0f;
-    float Pitch = 0.0f;
-    float PitchDelay = 0.0f;
-    float shiftTime = 0.0f;
-    float shiftDelay = 0.0f;
-    int currentGear = 0;
-    bool NeutralGear = true;
-    float motorRPM = 0.0f;
-    bool Backward = false;
-    float accelFwd = 0.0f;
-    float accelBack = 0.0f;
-    float steerAmount = 0.0f;
-    float wantedRPM = 0.0f;
+    /// Wheel spin angle kept while braking.
     float w_rotate = 0.0f;
+    /// Own tyre slip factor.
     float slip = 0.0f;
+    /// Slip factor imposed by contacts with other vehicles.
     float slip2 = 0.0f;
-    std::array<platform::Ref<platform::GameObject>, 4> Particle;
-    platform::Vector3 steerCurAngle;
     platform::Ref<platform::Rigidbody> myRigidbody;
     std::vector<WheelComponent> wheels;
 
@@ -83,21 +83,8 @@ public:
 private:
     WheelComponent SetWheelComponent(platform::GameObject* wheel, float maxSteer, bool drive, bool rear);
     void ConfigureCollider(platform::WheelCollider& collider) const;
-    void ReadDemands();
-    void RunAutomaticGearbox();
-    void UpdateLights();
     void BrakeAndSlip(WheelComponent& w, bool rear);
     void SetGrip(platform::WheelCollider& collider) const;
-    void RunBoost(float dt);
-    void SpinWheelModel(WheelComponent& w, float dt);
-    void FollowGround(WheelComponent& w, size_t index, bool rear, float dt);
-    void ShowGroundEffect(size_t index, const platform::WheelHit& hit, bool rear, float dt);
     void DriveAndSteer(WheelComponent& w, float efficiency);
-    void UpdateEngineSounds();
     void SoftenOtherVehicle(const platform::Collision& collision, float slipValue);
-
-    // Each ground effect's particles and sound, found once when the effect is made: the wheels
-    // use them every physics step.
-    std::array<platform::Ref<platform::ParticleSystem>, 4> effectParticles_;
-    std::array<platform::Ref<platform::AudioSource>, 4> effectSounds_;
 };

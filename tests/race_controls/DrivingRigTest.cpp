@@ -73,33 +73,33 @@ TEST_F(DrivingRig, TwoFingersHoldTwoPedalsAndEachLetsGoOnItsOwn) {
     InputScript::BeginTouch(1, CenterOf("Throttle"));
     InputScript::BeginTouch(2, CenterOf("Hand Brake"));
     runner.Step();
-    EXPECT_EQ(car->accelFwd, 1.0f);
-    EXPECT_TRUE(car->brake);
+    EXPECT_EQ(car->demands.accelFwd, 1.0f);
+    EXPECT_TRUE(car->demands.brake);
     InputScript::BeginTouch(3, CenterOf("Boost"));
     runner.Step(5);
-    EXPECT_TRUE(car->shift);
-    EXPECT_EQ(car->accelFwd, 1.0f) << "held, not tapped";
+    EXPECT_TRUE(car->demands.shift);
+    EXPECT_EQ(car->demands.accelFwd, 1.0f) << "held, not tapped";
 
     InputScript::EndTouch(2);
     runner.Step();
-    EXPECT_FALSE(car->brake);
-    EXPECT_EQ(car->accelFwd, 1.0f);
-    EXPECT_TRUE(car->shift);
+    EXPECT_FALSE(car->demands.brake);
+    EXPECT_EQ(car->demands.accelFwd, 1.0f);
+    EXPECT_TRUE(car->demands.shift);
     runner.RunFor(2.0f);
     EXPECT_GT(car->speed, 20.0f) << "the held throttle drives the car";
 
     InputScript::EndTouch(1);
     InputScript::EndTouch(3);
     runner.Step();
-    EXPECT_EQ(car->accelFwd, 0.0f);
-    EXPECT_FALSE(car->shift);
+    EXPECT_EQ(car->demands.accelFwd, 0.0f);
+    EXPECT_FALSE(car->demands.shift);
 
     InputScript::BeginTouch(4, CenterOf("Brake"));
     runner.Step();
-    EXPECT_EQ(car->accelBack, -1.0f);
+    EXPECT_EQ(car->demands.accelBack, -1.0f);
     InputScript::EndTouch(4);
     runner.Step();
-    EXPECT_EQ(car->accelBack, 0.0f);
+    EXPECT_EQ(car->demands.accelBack, 0.0f);
 }
 
 TEST_F(DrivingRig, AFingerThatSlidesOffAPedalStillReleasesIt) {
@@ -107,10 +107,10 @@ TEST_F(DrivingRig, AFingerThatSlidesOffAPedalStillReleasesIt) {
     runner.Step();
     InputScript::MoveTouch(1, {640.0f, 400.0f});
     runner.Step();
-    EXPECT_EQ(car->accelFwd, 1.0f);
+    EXPECT_EQ(car->demands.accelFwd, 1.0f);
     InputScript::EndTouch(1);
     runner.Step();
-    EXPECT_EQ(car->accelFwd, 0.0f);
+    EXPECT_EQ(car->demands.accelFwd, 0.0f);
 }
 
 TEST_F(DrivingRig, HeldButtonsShowThatTheyArePressed) {
@@ -135,42 +135,42 @@ TEST_F(DrivingRig, DraggingTheWheelSteersAndItsSpinBackCentresTheSteering) {
         InputScript::MoveTouch(1, {center.x + 90.0f * std::sin(radians), center.y + 90.0f * std::cos(radians)});
         runner.Step();
     }
-    EXPECT_GT(car->steerAmount, 0.5f) << "turned right";
-    EXPECT_LE(car->steerAmount, 1.0f);
+    EXPECT_GT(car->demands.steerAmount, 0.5f) << "turned right";
+    EXPECT_LE(car->demands.steerAmount, 1.0f);
     InputScript::EndTouch(1);
     runner.RunFor(1.0f);
-    EXPECT_EQ(car->steerAmount, 0.0f) << "the wheel spun back and took the steering with it";
+    EXPECT_EQ(car->demands.steerAmount, 0.0f) << "the wheel spun back and took the steering with it";
 }
 
 TEST_F(DrivingRig, KeyboardDrivesThroughTheSameOperations) {
     InputScript::PressKey(KeyCode::W);
     InputScript::PressKey(KeyCode::LeftArrow);
     runner.Step();
-    EXPECT_EQ(car->accelFwd, 1.0f);
-    EXPECT_EQ(car->steerAmount, -1.0f);
+    EXPECT_EQ(car->demands.accelFwd, 1.0f);
+    EXPECT_EQ(car->demands.steerAmount, -1.0f);
     InputScript::PressKey(KeyCode::Space);
     InputScript::PressKey(KeyCode::RightShift);
     runner.Step();
-    EXPECT_TRUE(car->brake);
-    EXPECT_TRUE(car->shift);
+    EXPECT_TRUE(car->demands.brake);
+    EXPECT_TRUE(car->demands.shift);
     InputScript::ReleaseKey(KeyCode::W);
     InputScript::ReleaseKey(KeyCode::LeftArrow);
     InputScript::ReleaseKey(KeyCode::Space);
     InputScript::ReleaseKey(KeyCode::RightShift);
     InputScript::PressKey(KeyCode::DownArrow);
     runner.Step();
-    EXPECT_EQ(car->accelFwd, 0.0f);
-    EXPECT_EQ(car->accelBack, -1.0f);
-    EXPECT_EQ(car->steerAmount, 0.0f);
-    EXPECT_FALSE(car->brake);
-    EXPECT_FALSE(car->shift);
+    EXPECT_EQ(car->demands.accelFwd, 0.0f);
+    EXPECT_EQ(car->demands.accelBack, -1.0f);
+    EXPECT_EQ(car->demands.steerAmount, 0.0f);
+    EXPECT_FALSE(car->demands.brake);
+    EXPECT_FALSE(car->demands.shift);
     InputScript::ReleaseKey(KeyCode::DownArrow);
     runner.Step();
 
     // A key left alone does not take back a pedal the player holds on screen.
     InputScript::BeginTouch(1, CenterOf("Throttle"));
     runner.Step(3);
-    EXPECT_EQ(car->accelFwd, 1.0f);
+    EXPECT_EQ(car->demands.accelFwd, 1.0f);
     InputScript::EndTouch(1);
 
     InputScript::PressKey(KeyCode::G);
@@ -315,17 +315,17 @@ TEST_F(DrivingRig, ThePauseMenuSwitchesToSteeringButtonsAndTheChoiceIsKept) {
     InputScript::BeginTouch(1, CenterOf("Steer Left"));
     InputScript::BeginTouch(2, CenterOf("Throttle"));
     runner.Step();
-    EXPECT_EQ(car->steerAmount, -1.0f);
-    EXPECT_EQ(car->accelFwd, 1.0f);
+    EXPECT_EQ(car->demands.steerAmount, -1.0f);
+    EXPECT_EQ(car->demands.accelFwd, 1.0f);
     InputScript::EndTouch(1);
     InputScript::BeginTouch(3, CenterOf("Steer Right"));
     runner.Step();
-    EXPECT_EQ(car->steerAmount, 1.0f);
+    EXPECT_EQ(car->demands.steerAmount, 1.0f);
     InputScript::EndTouch(3);
     InputScript::EndTouch(2);
     runner.Step();
-    EXPECT_EQ(car->steerAmount, 0.0f);
-    EXPECT_EQ(car->accelFwd, 0.0f);
+    EXPECT_EQ(car->demands.steerAmount, 0.0f);
+    EXPECT_EQ(car->demands.accelFwd, 0.0f);
 
     // The next level starts with the buttons; switching back shows the wheel again.
     ASSERT_TRUE(runner.scenes().LoadSceneImmediately(runner.scene().buildIndex()));

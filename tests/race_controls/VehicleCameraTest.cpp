@@ -127,15 +127,15 @@ TEST_F(CameraOnCar, ButtonOperationsStoreTheirValuesOnTheController) {
     camera->CarSteer(-0.25f);
     camera->CarHandBrake(true);
     camera->CarShift(true);
-    EXPECT_EQ(car.accelFwd, 0.75f);
-    EXPECT_EQ(car.accelBack, -0.5f);
-    EXPECT_EQ(car.steerAmount, -0.25f);
-    EXPECT_TRUE(car.brake);
-    EXPECT_TRUE(car.shift);
+    EXPECT_EQ(car.demands.accelFwd, 0.75f);
+    EXPECT_EQ(car.demands.accelBack, -0.5f);
+    EXPECT_EQ(car.demands.steerAmount, -0.25f);
+    EXPECT_TRUE(car.demands.brake);
+    EXPECT_TRUE(car.demands.shift);
     camera->CarHandBrake(false);
     camera->CarShift(false);
-    EXPECT_FALSE(car.brake);
-    EXPECT_FALSE(car.shift);
+    EXPECT_FALSE(car.demands.brake);
+    EXPECT_FALSE(car.demands.shift);
 }
 
 TEST_F(CameraOnCar, GearLabelTextAndColourFollowTheGearbox) {
@@ -163,8 +163,8 @@ TEST_F(CameraOnCar, GearLabelTextAndColourFollowTheGearbox) {
     };
     for (const Case& c : cases) {
         car.carSetting.automaticGear = c.automatic;
-        car.NeutralGear = c.neutral;
-        car.currentGear = c.gear;
+        car.gearbox.NeutralGear = c.neutral;
+        car.gearbox.currentGear = c.gear;
         car.speed = c.speed;
         camera->ShowCarUI();
         const Text& gear = Label("Gear");
@@ -190,7 +190,7 @@ TEST_F(CameraOnCar, NeedleAngleIsClampedAndTurnsTheNeedle) {
     Transform& needle = *GameObject::Find("Needle")->transform();
     const std::pair<float, float> cases[] = {{0.0f, -175.0f}, {3500.0f, 0.0f}, {5300.0f, 90.0f}, {10000.0f, 90.0f}, {-200.0f, -180.0f}, {2000.0f, -75.0f}};
     for (const auto& [rpm, angle] : cases) {
-        car.motorRPM = rpm;
+        car.engine.motorRPM = rpm;
         camera->ShowCarUI();
         EXPECT_NEAR(camera->needleAngle(), angle, 1e-4f) << rpm;
         // The needle turns by minus the angle about z, nothing else.
@@ -204,7 +204,7 @@ TEST_F(CameraOnCar, ShiftBarScalesAcrossWithTheBoostReserve) {
     VehicleControl& car = *camera->vehicle();
     Transform& bar = *GameObject::Find("Bar")->transform();
     for (const float reserve : {0.0f, 37.5f, 100.0f}) {
-        car.powerShift = reserve;
+        car.boost.powerShift = reserve;
         camera->ShowCarUI();
         EXPECT_EQ(bar.localScale(), Vector3(reserve / 100.0f, 1.0f, 1.0f)) << reserve;
     }

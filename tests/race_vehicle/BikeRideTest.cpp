@@ -55,9 +55,9 @@ struct Ride {
     }
     /// Throttle held toward `speed` (the controller's units) with the steering at `steer`.
     void Hold(float speed, float steer, float seconds) {
-        track.player->steerAmount = steer;
+        track.player->demands.steerAmount = steer;
         for (int i = 0; i < static_cast<int>(seconds / TestTrack::kStep); ++i) {
-            track.player->accelFwd = track.player->speed < speed ? 1.0f : 0.0f;
+            track.player->demands.accelFwd = track.player->speed < speed ? 1.0f : 0.0f;
             Step();
         }
     }
@@ -99,7 +99,7 @@ TEST_P(BikeRide, FlatOutToItsTopSpeedAndBrakedToAStopItStaysUpright) {
     ASSERT_TRUE(ride.Start(GetParam(), Vector3(0.0f, 1.0f, -1600.0f), 0.0f));
     const float limit = ride.track.player->carSetting.LimitForwardSpeed;
     float best = 0.0f;
-    ride.track.player->accelFwd = 1.0f;
+    ride.track.player->demands.accelFwd = 1.0f;
     // Down the runway, leaving room to stop before the far wall.
     while (ride.track.Position(ride.track.player).z < -250.0f && ride.track.runner.engine().clock().time < 80.0) {
         ride.Step();
@@ -109,8 +109,8 @@ TEST_P(BikeRide, FlatOutToItsTopSpeedAndBrakedToAStopItStaysUpright) {
     EXPECT_LT(ride.worstRoll, 5.0f) << "a straight line is ridden upright";
     EXPECT_LT(std::fabs(ride.track.Position(ride.track.player).x), 6.0f) << "and straight";
 
-    ride.track.player->accelFwd = 0.0f;
-    ride.track.player->accelBack = -1.0f;
+    ride.track.player->demands.accelFwd = 0.0f;
+    ride.track.player->demands.accelBack = -1.0f;
     const double braking = ride.track.runner.engine().clock().time;
     while (ride.track.player->speed > 1.0f && ride.track.runner.engine().clock().time - braking < 15.0) ride.Step();
     EXPECT_LT(ride.track.player->speed, 1.0f) << "stops";
@@ -135,9 +135,9 @@ TEST_P(BikeTurn, AFullLockTurnAtModerateSpeedLeansIntoTheTurnAndStaysUp) {
     const float headingBefore = HeadingDegrees(*ride.track.player->transform());
     float deepest = 0.0f;  // the lean furthest toward the turn's side
     float wrongWay = 0.0f;  // the lean furthest toward the other side, after the turn-in
-    ride.track.player->steerAmount = turn.steer;
+    ride.track.player->demands.steerAmount = turn.steer;
     for (int i = 0; i < 125; ++i) {
-        ride.track.player->accelFwd = ride.track.player->speed < kModerate ? 1.0f : 0.0f;
+        ride.track.player->demands.accelFwd = ride.track.player->speed < kModerate ? 1.0f : 0.0f;
         ride.Step();
         const float toward = ride.Roll() * turn.steer;
         deepest = std::max(deepest, toward);

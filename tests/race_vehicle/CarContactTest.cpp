@@ -31,7 +31,7 @@ void PressedAgainstTheWall(TestTrack& track, VehicleControl& car) {
     // Facing the north wall (its face at z 239.5) with the nose (2.1 ahead of the origin) 5 cm
     // from it, throttle held down.
     track.Place(&car, Vector3(0.0f, 0.6f, 239.5f - 2.1f - 0.05f), Quaternion::identity());
-    car.accelFwd = 1.0f;
+    car.demands.accelFwd = 1.0f;
 }
 
 class CarContact : public ::testing::TestWithParam<CarContactCase> {};

@@ -97,11 +97,11 @@ TEST_P(CarStability, AntiRollBarsCutTheLeanInATurn) {
         if (!rig.car) return 0.0f;
         rig.car->GetComponent<AntiRollBar>()->SetEnabled(bars);
         EXPECT_TRUE(rig.AccelerateTo(80.0f, 10.0f));
-        rig.car->steerAmount = 1.0f;
+        rig.car->demands.steerAmount = 1.0f;
         float lean = 0.0f;
         const double end = rig.Now() + 2.0;
         while (rig.Now() < end) {
-            rig.car->accelFwd = rig.car->speed < 80.0f ? 1.0f : 0.0f;
+            rig.car->demands.accelFwd = rig.car->speed < 80.0f ? 1.0f : 0.0f;
             rig.runner.Step();
             lean = std::max(lean, std::fabs(std::asin(std::clamp(rig.Pose().right().y, -1.0f, 1.0f))) * 180.0f / 3.14159265f);
         }

@@ -109,8 +109,8 @@ struct HandlingRig {
 
     /// Full throttle, steering straight, until the car passes `speed` (the controller's units).
     bool AccelerateTo(float speed, float maxSeconds) {
-        car->accelFwd = 1.0f;
-        car->steerAmount = 0.0f;
+        car->demands.accelFwd = 1.0f;
+        car->demands.steerAmount = 0.0f;
         return runner.RunUntil([&] { return car->speed > speed; }, maxSeconds);
     }
 };

@@ -60,10 +60,10 @@ JumpRun Jump(const std::string& carTemplate, const Ramp& ramp, float speed, unsi
         return run;
     }
     const float target = speed * speedShare(random);
-    rig.car->accelFwd = 1.0f;
+    rig.car->demands.accelFwd = 1.0f;
     if (!rig.runner.RunUntil(
             [&] {
-                rig.car->accelFwd = rig.car->speed < target || rig.Pose().position().z > ramp.foot - 5.0f ? 1.0f : 0.0f;
+                rig.car->demands.accelFwd = rig.car->speed < target || rig.Pose().position().z > ramp.foot - 5.0f ? 1.0f : 0.0f;
                 return rig.Pose().position().z > ramp.lipZ();
             },
             30.0f)) {

@@ -184,9 +184,9 @@ TEST(WheelSkidmarks, EachSlidingWheelMarksAtHalfItsSideSlip) {
         wheels.push_back(wheel.collider->GetComponent<WheelSkidmarks>());
         ASSERT_TRUE(wheels.back()) << "fitted by the manager on its first frame";
     }
-    track.player->accelFwd = 0.0f;
-    track.player->brake = true;
-    track.player->steerAmount = 1.0f;
+    track.player->demands.accelFwd = 0.0f;
+    track.player->demands.brake = true;
+    track.player->demands.steerAmount = 1.0f;
     int halved = 0;
     int full = 0;
     int ended = 0;

@@ -39,8 +39,8 @@ struct SlalomDriver {
         const Vector3 to = aim - at;
         const Vector3 forward = pose.forward();
         const float error = std::atan2(forward.z * to.x - forward.x * to.z, forward.x * to.x + forward.z * to.z);
-        car.steerAmount = std::clamp(3.0f * error, -1.0f, 1.0f);
-        car.accelFwd = car.speed < TargetSpeed(at.z) ? 1.0f : 0.0f;
+        car.demands.steerAmount = std::clamp(3.0f * error, -1.0f, 1.0f);
+        car.demands.accelFwd = car.speed < TargetSpeed(at.z) ? 1.0f : 0.0f;
     }
 };
 

@@ -19,9 +19,9 @@ float YawRate(const std::string& carTemplate, float speed, float input) {
         ADD_FAILURE() << carTemplate << " never reached " << speed;
         return 0.0f;
     }
-    rig.car->steerAmount = input;
+    rig.car->demands.steerAmount = input;
     auto hold = [&] {
-        rig.car->accelFwd = rig.car->speed < speed ? 1.0f : 0.0f;
+        rig.car->demands.accelFwd = rig.car->speed < speed ? 1.0f : 0.0f;
         rig.runner.Step();
     };
     const double start = rig.Now();
@@ -77,9 +77,9 @@ TEST(Steering, AtSpeedACorrectionSettlesAndTheCarHoldsItsLane) {
         ASSERT_TRUE(rig.Load(carTemplate));
         ASSERT_TRUE(rig.AccelerateTo(150.0f, 30.0f));
         const float startX = rig.Pose().position().x;
-        rig.car->steerAmount = 0.3f;
+        rig.car->demands.steerAmount = 0.3f;
         rig.runner.RunFor(0.3f);
-        rig.car->steerAmount = 0.0f;
+        rig.car->demands.steerAmount = 0.0f;
         rig.runner.RunFor(1.5f);
         const float yaw = rig.Body().angularVelocity().y;
         const Vector3 forward = rig.Pose().forward();

@@ -55,7 +55,7 @@ struct TestTrack {
     /// Full throttle until the car passes `targetSpeed` (the controller's units); the seconds it
     /// took, or a negative value when it never got there within `maxSeconds`.
     float AccelerateTo(float targetSpeed, float maxSeconds) {
-        player->accelFwd = 1.0f;
+        player->demands.accelFwd = 1.0f;
         const double start = runner.engine().clock().time;
         if (!runner.RunUntil([&] { return player->speed > targetSpeed; }, maxSeconds)) return -1.0f;
         return static_cast<float>(runner.engine().clock().time - start);

@@ -39,12 +39,12 @@ struct TestTrackDrive : ::testing::Test {
 };
 
 TEST_F(TestTrackDrive, FullThrottleShiftsUpThroughTheGearsPastOneHundred) {
-    std::vector<int> gears{track.player->currentGear};
-    track.player->accelFwd = 1.0f;
+    std::vector<int> gears{track.player->gearbox.currentGear};
+    track.player->demands.accelFwd = 1.0f;
     const double start = track.runner.engine().clock().time;
     const bool reached = track.runner.RunUntil(
         [&] {
-            if (track.player->currentGear != gears.back()) gears.push_back(track.player->currentGear);
+            if (track.player->gearbox.currentGear != gears.back()) gears.push_back(track.player->gearbox.currentGear);
             return track.player->speed > 100.0f;
         },
         10.0f);
@@ -59,8 +59,8 @@ TEST_F(TestTrackDrive, FullThrottleShiftsUpThroughTheGearsPastOneHundred) {
 TEST_F(TestTrackDrive, FootBrakeStopsTheCar) {
     ASSERT_GT(track.AccelerateTo(100.0f, 10.0f), 0.0f);
     const Vector3 braking = track.Position(track.player);
-    track.player->accelFwd = 0.0f;
-    track.player->accelBack = -1.0f;
+    track.player->demands.accelFwd = 0.0f;
+    track.player->demands.accelBack = -1.0f;
     ASSERT_TRUE(track.runner.RunUntil([&] { return track.player->speed < 1.0f; }, 10.0f));
     // Measured 49.0 m from 37 m/s.
     EXPECT_LT((track.Position(track.player) - braking).magnitude(), 75.0f);
@@ -71,9 +71,9 @@ TEST_F(TestTrackDrive, HandBrakeTurnLeavesSkidMarks) {
     ASSERT_TRUE(skidmarks);
     ASSERT_TRUE(DrawnQuads(*skidmarks->GetComponent<MeshFilter>()->sharedMesh).empty());
     ASSERT_GT(track.AccelerateTo(60.0f, 10.0f), 0.0f);
-    track.player->accelFwd = 0.0f;
-    track.player->brake = true;
-    track.player->steerAmount = 1.0f;
+    track.player->demands.accelFwd = 0.0f;
+    track.player->demands.brake = true;
+    track.player->demands.steerAmount = 1.0f;
     track.runner.RunFor(1.5f);
     const size_t quads = DrawnQuads(*skidmarks->GetComponent<MeshFilter>()->sharedMesh).size();
     // Measured 249 quads.
@@ -83,7 +83,7 @@ TEST_F(TestTrackDrive, HandBrakeTurnLeavesSkidMarks) {
 TEST_F(TestTrackDrive, DrivingIntoTheWallDentsTheBody) {
     auto* body = GameObject::Find("Player")->transform()->Find("Body")->gameObject()->GetComponent<MeshFilter>();
     const std::vector<Vector3> before = body->sharedMesh->vertices();
-    track.player->accelFwd = 1.0f;
+    track.player->demands.accelFwd = 1.0f;
     ASSERT_TRUE(track.runner.RunUntil([&] { return track.Position(track.player).z > 230.0f; }, 15.0f));
     track.runner.RunFor(1.0f);
     const std::vector<Vector3>& after = body->sharedMesh->vertices();
@@ -98,7 +98,7 @@ TEST_F(TestTrackDrive, CarParkedOnTheRampWithTheBrakeOnHolds) {
     const Quaternion slope = Quaternion::Euler(Vector3(-10.0f, 0.0f, 0.0f));
     track.Place(track.player, Vector3(20.0f, 3.0f, 40.0f), slope);
     track.runner.RunFor(2.0f);
-    track.player->brake = true;
+    track.player->demands.brake = true;
     track.runner.RunFor(1.0f);
     const Vector3 parked = track.Position(track.player);
     track.runner.RunFor(10.0f);

@@ -80,8 +80,8 @@ void Stop(const std::string& carTemplate, Measured& m) {
     stop.runner.RunFor(1.5f);
     if (stop.AccelerateTo(100.0f, 20.0f) < 0.0f) return;
     const Vector3 braking = stop.Position(stop.player);
-    stop.player->accelFwd = 0.0f;
-    stop.player->accelBack = -1.0f;
+    stop.player->demands.accelFwd = 0.0f;
+    stop.player->demands.accelBack = -1.0f;
     if (stop.runner.RunUntil([&] { return stop.player->speed < 1.0f; }, 20.0f)) {
         m.stoppingDistance = (stop.Position(stop.player) - braking).magnitude();
     }

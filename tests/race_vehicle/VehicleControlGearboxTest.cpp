@@ -13,8 +13,8 @@ struct GearboxFixture : ::testing::Test {
     VehicleControl* car = GameObject::Create("Car")->AddComponent<VehicleControl>();
     void Manual() {
         car->carSetting.automaticGear = false;
-        car->NeutralGear = true;
-        car->currentGear = 0;
+        car->gearbox.NeutralGear = true;
+        car->gearbox.currentGear = 0;
     }
     void PassLockOut() { runner.RunFor(1.05f); }
 };
@@ -30,33 +30,33 @@ TEST_F(GearboxFixture, ManualGoesNeutralFirstNeutralReverseNeutral) {
     for (const Step& s : steps) {
         PassLockOut();
         s.up ? car->ShiftUp() : car->ShiftDown();
-        EXPECT_EQ(car->currentGear, s.gear);
-        EXPECT_EQ(car->NeutralGear, s.neutral);
+        EXPECT_EQ(car->gearbox.currentGear, s.gear);
+        EXPECT_EQ(car->gearbox.NeutralGear, s.neutral);
     }
 }
 
 TEST_F(GearboxFixture, SecondShiftUpIsRefusedForOneSecond) {
     PassLockOut();
     car->ShiftUp();
-    ASSERT_EQ(car->currentGear, 1);
+    ASSERT_EQ(car->gearbox.currentGear, 1);
     car->ShiftUp();
     runner.RunFor(0.9f);
     car->ShiftUp();
-    EXPECT_EQ(car->currentGear, 1);
+    EXPECT_EQ(car->gearbox.currentGear, 1);
     runner.RunFor(0.2f);
     car->ShiftUp();
-    EXPECT_EQ(car->currentGear, 2);
+    EXPECT_EQ(car->gearbox.currentGear, 2);
 }
 
 TEST_F(GearboxFixture, NoShiftPastTheTopGearOrBelowReverse) {
-    car->currentGear = 5;
+    car->gearbox.currentGear = 5;
     PassLockOut();
     car->ShiftUp();
-    EXPECT_EQ(car->currentGear, 5);
-    car->currentGear = 0;
-    car->NeutralGear = false;
+    EXPECT_EQ(car->gearbox.currentGear, 5);
+    car->gearbox.currentGear = 0;
+    car->gearbox.NeutralGear = false;
     car->ShiftDown();
-    EXPECT_EQ(car->currentGear, 0);
+    EXPECT_EQ(car->gearbox.currentGear, 0);
 }
 
 }  // namespace

@@ -28,23 +28,23 @@ struct CarStep : ::testing::Test {
 };
 
 TEST_F(CarStep, StandingInGearZeroWithThrottleShiftsToFirstThenLocksOutForOneSecond) {
-    ASSERT_EQ(car->currentGear, 0);
-    ASSERT_FALSE(car->NeutralGear) << "the automatic gearbox starts out of neutral";
-    car->accelFwd = 1.0f;
+    ASSERT_EQ(car->gearbox.currentGear, 0);
+    ASSERT_FALSE(car->gearbox.NeutralGear) << "the automatic gearbox starts out of neutral";
+    car->demands.accelFwd = 1.0f;
     track.runner.Step();
-    ASSERT_EQ(car->currentGear, 1);
+    ASSERT_EQ(car->gearbox.currentGear, 1);
     const float shifted = Time::timeSinceLevelLoad();
-    EXPECT_FLOAT_EQ(car->shiftDelay, shifted + 1.0f);
+    EXPECT_FLOAT_EQ(car->gearbox.shiftDelay, shifted + 1.0f);
     // Revs held past the up-shift point at speed would shift at once; the gearbox still waits.
-    while (Time::timeSinceLevelLoad() + TestTrack::kStep < car->shiftDelay) {
-        car->motorRPM = 4000.0f;
+    while (Time::timeSinceLevelLoad() + TestTrack::kStep < car->gearbox.shiftDelay) {
+        car->engine.motorRPM = 4000.0f;
         track.runner.Step();
-        ASSERT_EQ(car->currentGear, 1) << "at " << Time::timeSinceLevelLoad() - shifted << " s";
+        ASSERT_EQ(car->gearbox.currentGear, 1) << "at " << Time::timeSinceLevelLoad() - shifted << " s";
     }
     ASSERT_GT(car->speed, 10.0f);
-    car->motorRPM = 4000.0f;
+    car->engine.motorRPM = 4000.0f;
     track.runner.Step(2);
-    EXPECT_EQ(car->currentGear, 2);
+    EXPECT_EQ(car->gearbox.currentGear, 2);
 }
 
 TEST_F(CarStep, AtTheSpeedLimitTheDrivenWheelsBrakeInsteadOfDriving) {
@@ -65,7 +65,7 @@ TEST_F(CarStep, BrakeLightsFadeUpInSixteenStepsUnderTheHandBrake) {
     ASSERT_EQ(lights.size(), 2u);
     ASSERT_EQ(lights[0]->intensity, 0.0f) << "off while driving";
     ASSERT_FALSE(lights[0]->enabled());
-    car->brake = true;
+    car->demands.brake = true;
     for (int step = 1; step <= 18; ++step) {
         track.runner.Step();
         const float expected = std::min(0.5f * static_cast<float>(step), 8.0f);
@@ -78,27 +78,27 @@ TEST_F(CarStep, BrakeLightsFadeUpInSixteenStepsUnderTheHandBrake) {
 
 TEST_F(CarStep, HeldBoostDrainsOncePerWheelEveryStep) {
     DriveTo(60.0f);
-    ASSERT_GE(car->currentGear, 2);
-    ASSERT_TRUE(car->shifmotor);
-    ASSERT_FLOAT_EQ(car->powerShift, 100.0f);
-    car->shift = true;
+    ASSERT_GE(car->gearbox.currentGear, 2);
+    ASSERT_TRUE(car->boost.shifmotor);
+    ASSERT_FLOAT_EQ(car->boost.powerShift, 100.0f);
+    car->demands.shift = true;
     track.runner.Step();
     // Four wheels × 10 per second × 0.02 s.
-    EXPECT_NEAR(car->powerShift, 100.0f - 0.8f, 1e-4f);
-    EXPECT_EQ(car->curTorque, car->carSetting.shiftPower);
+    EXPECT_NEAR(car->boost.powerShift, 100.0f - 0.8f, 1e-4f);
+    EXPECT_EQ(car->boost.curTorque, car->carSetting.shiftPower);
     int steps = 1;
-    while (car->shifmotor && steps < 200) {
+    while (car->boost.shifmotor && steps < 200) {
         track.runner.Step();
         ++steps;
     }
     // 100 / 0.8 = 125 steps; the float residue of 500 decrements of 0.2 can cost one more.
     EXPECT_NEAR(steps, 125, 1);
-    EXPECT_EQ(car->curTorque, car->carSetting.carPower) << "an empty boost gives the normal torque";
+    EXPECT_EQ(car->boost.curTorque, car->carSetting.carPower) << "an empty boost gives the normal torque";
     // Disarmed, it recharges at 5 per second per wheel even with the demand held.
-    const float empty = car->powerShift;
+    const float empty = car->boost.powerShift;
     track.runner.Step();
-    EXPECT_NEAR(car->powerShift - empty, 4.0f * 5.0f * TestTrack::kStep, 1e-4f);
-    EXPECT_FALSE(car->shifmotor);
+    EXPECT_NEAR(car->boost.powerShift - empty, 4.0f * 5.0f * TestTrack::kStep, 1e-4f);
+    EXPECT_FALSE(car->boost.shifmotor);
 }
 
 TEST_F(CarStep, ContactWithAnotherVehicleLoosensItsTyresAndDampsThisOne) {
@@ -176,22 +176,22 @@ TEST_F(CarStep, WheelsInTheAirPushTheBodyDownAndHangAtFullTravel) {
 TEST_F(CarStep, TheHandBrakeHoldsOffAnUpShiftThatRevsAndSpeedAskFor) {
     DriveTo(40.0f);
     // Wait out the gear lock-out with the revs between the two shift points, so nothing shifts.
-    while (Time::timeSinceLevelLoad() < car->shiftDelay + TestTrack::kStep) {
-        car->motorRPM = 2000.0f;
+    while (Time::timeSinceLevelLoad() < car->gearbox.shiftDelay + TestTrack::kStep) {
+        car->engine.motorRPM = 2000.0f;
         track.runner.Step();
     }
-    const int gear = car->currentGear;
+    const int gear = car->gearbox.currentGear;
     ASSERT_GE(gear, 1);
     ASSERT_LT(gear, 5) << "a gear left to shift into";
-    car->brake = true;
-    car->motorRPM = 4000.0f;
+    car->demands.brake = true;
+    car->engine.motorRPM = 4000.0f;
     track.runner.Step();
     ASSERT_GT(car->speed, 10.0f);
-    EXPECT_EQ(car->currentGear, gear) << "revs past the up-shift point with the throttle held, but the hand brake on";
-    car->brake = false;
-    car->motorRPM = 4000.0f;
+    EXPECT_EQ(car->gearbox.currentGear, gear) << "revs past the up-shift point with the throttle held, but the hand brake on";
+    car->demands.brake = false;
+    car->engine.motorRPM = 4000.0f;
     track.runner.Step();
-    EXPECT_EQ(car->currentGear, gear + 1) << "released, the same revs shift up";
+    EXPECT_EQ(car->gearbox.currentGear, gear + 1) << "released, the same revs shift up";
 }
 
 // The reverse lights come on above a speed of 2 in gear 0 only, fading up by 0.5 a step.
@@ -204,8 +204,8 @@ struct ReverseLightCase {
 class ReverseLights : public CarStep, public ::testing::WithParamInterface<ReverseLightCase> {};
 
 TEST_P(ReverseLights, ComeOnRollingInGearZeroAboveASpeedOfTwo) {
-    ASSERT_EQ(car->currentGear, 0);
-    car->currentGear = GetParam().gear;
+    ASSERT_EQ(car->gearbox.currentGear, 0);
+    car->gearbox.currentGear = GetParam().gear;
     const std::vector<Ref<Light>>& lights = car->carLights.reverseLights;
     ASSERT_EQ(lights.size(), 2u);
     ASSERT_EQ(lights[0]->intensity, 0.0f);
@@ -236,7 +236,7 @@ class CrashSlip : public CarStep, public ::testing::WithParamInterface<CrashSlip
 
 TEST_P(CrashSlip, ASuddenLossOfSpeedLoosensTheTyres) {
     DriveTo(60.0f);
-    car->accelFwd = 0.0f;
+    car->demands.accelFwd = 0.0f;
     track.runner.Step();
     const CrashSlipCase& c = GetParam();
     car->slip = c.slipBefore;
@@ -264,13 +264,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrashSlip,
 class EnginePitch : public CarStep, public ::testing::WithParamInterface<float> {};
 
 TEST_P(EnginePitch, RisesByOneOverTheSpanFromIdleToTheUpShiftPoint) {
-    car->motorRPM = GetParam();
+    car->engine.motorRPM = GetParam();
     track.runner.Step();
-    const float rpm = car->motorRPM;
+    const float rpm = car->engine.motorRPM;
     const CarSetting& setting = car->carSetting;
     const float expected =
         std::max(1.0f, (rpm - setting.idleRPM) / (setting.shiftUpRPM - setting.idleRPM) + 1.2f);
-    EXPECT_NEAR(car->Pitch, expected, 1e-5f) << "at " << rpm << " rpm";
+    EXPECT_NEAR(car->engineAudio.Pitch, expected, 1e-5f) << "at " << rpm << " rpm";
 }
 
 // At rest the wheels add nothing, so 0, 950, 2850 and 4750 rpm: pitch 1 (held up), 1.425,
@@ -280,20 +280,20 @@ INSTANTIATE_TEST_SUITE_P(Revs, EnginePitch, ::testing::Values(0.0f, 1000.0f, 300
 TEST_F(CarStep, TheHandBrakeSkidsTheRearWheelsAtFullVolumeAndLeavesTheFrontAlone) {
     DriveTo(40.0f);
     track.runner.Step();
-    auto sound = [&](size_t wheel) { return car->Particle[wheel]->GetComponent<AudioSource>(); };
+    auto sound = [&](size_t wheel) { return car->wheelEffects.Particle[wheel]->GetComponent<AudioSource>(); };
     float front[2];
     for (size_t wheel = 0; wheel < 4; ++wheel) {
-        ASSERT_TRUE(car->Particle[wheel]) << "every wheel has its ground effect";
+        ASSERT_TRUE(car->wheelEffects.Particle[wheel]) << "every wheel has its ground effect";
         ASSERT_LT(sound(wheel)->volume(), 0.5f) << "rolling straight on the street is quiet";
         if (wheel < 2) front[wheel] = sound(wheel)->volume();
     }
-    car->brake = true;
+    car->demands.brake = true;
     track.runner.Step();
     // The skid asks for 10; the source plays it at the top of its range.
     for (size_t wheel = 2; wheel < 4; ++wheel) {
         EXPECT_FLOAT_EQ(sound(wheel)->volume(), 1.0f) << "rear wheel " << wheel;
         EXPECT_TRUE(sound(wheel)->isPlaying());
-        EXPECT_TRUE(car->Particle[wheel]->GetComponent<ParticleSystem>()->emission.enabled);
+        EXPECT_TRUE(car->wheelEffects.Particle[wheel]->GetComponent<ParticleSystem>()->emission.enabled);
     }
     for (size_t wheel = 0; wheel < 2; ++wheel) EXPECT_EQ(sound(wheel)->volume(), front[wheel]) << "front wheel " << wheel;
 }
@@ -305,7 +305,7 @@ namespace {
 TEST(CarFirstStep, HandBrakeBeforeAnySlipKeepsTheFrontGripFinite) {
     TestTrack track;
     ASSERT_TRUE(track.Load());
-    track.player->brake = true;
+    track.player->demands.brake = true;
     track.runner.Step();
     // The front wheels come first and leave the slip at its start value of 0, so their grip
     // would be stiffness / 0; they keep the grip they were made with. The rear wheels then loosen.

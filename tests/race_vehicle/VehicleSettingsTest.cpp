@@ -38,7 +38,7 @@ TEST_P(VehicleGearTable, WithoutReverseAndAForwardRatioTheCarSaysSoAndStaysParke
     LogCapture log;
     ASSERT_TRUE(LoadCar(runner, std::string(R"({"gears": )") + GetParam().gears + "}"));
     auto* car = GameObject::Find("Player")->GetComponent<VehicleControl>();
-    car->accelFwd = 1.0f;
+    car->demands.accelFwd = 1.0f;
     runner.Step(100);
     EXPECT_EQ(log.Contains("the gear table needs a reverse and at least one forward ratio"), !GetParam().drives)
         << GetParam().gears;
