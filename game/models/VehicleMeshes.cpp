@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/models/ColouredMesh.h"
+#include "platform/geometry/LowPolyMesh.h"
 #include "game/models/SplineLoft.h"
 
 using namespace platform;
@@ -71,7 +71,7 @@ std::vector<Vector2> CabinProfile(const VehicleShape& s) {
 }
 
 /// The outline swept across `width` (centred on x = 0) along a spline, with both sides capped.
-void AddLoftedProfile(ColouredMesh& mesh, const std::vector<Vector2>& profileZY, float width, Color color) {
+void AddLoftedProfile(LowPolyMesh& mesh, const std::vector<Vector2>& profileZY, float width, Color color) {
     std::vector<Vector2> piece;
     // Lofted along +x, the piece's x axis lands on the body's -z.
     for (const Vector2& p : profileZY) piece.emplace_back(-p.x, p.y);
@@ -81,13 +81,13 @@ void AddLoftedProfile(ColouredMesh& mesh, const std::vector<Vector2>& profileZY,
     mesh.AddSideCap(profileZY, width / 2, true, color);
 }
 
-void AddLights(ColouredMesh& mesh, const VehicleShape& s) {
+void AddLights(LowPolyMesh& mesh, const VehicleShape& s) {
     for (const Vector3& light : s.HeadLights()) mesh.AddBox(light - Vector3(0, 0, 0.02f), {s.bike ? 0.14f : 0.34f, 0.12f, 0.06f}, kHeadLight);
     for (const Vector3& light : s.TailLights()) mesh.AddBox(light + Vector3(0, 0, 0.02f), {s.bike ? 0.12f : 0.3f, 0.1f, 0.06f}, kTailLight);
     for (const Vector3& light : s.ReverseLights()) mesh.AddBox(light + Vector3(0, 0, 0.02f), {0.12f, 0.08f, 0.05f}, kRim);
 }
 
-void AddCarExtras(ColouredMesh& mesh, const VehicleShape& s, Color main, Color accent) {
+void AddCarExtras(LowPolyMesh& mesh, const VehicleShape& s, Color main, Color accent) {
     const float front = ShellFront(s), rear = ShellRear(s);
     const float bumperY = s.bottom + 0.1f;
     mesh.AddBox({0, bumperY, front + kBumperDepth / 2}, {s.width * 0.96f, 0.16f, kBumperDepth}, kTrim);
@@ -132,7 +132,7 @@ void AddCarExtras(ColouredMesh& mesh, const VehicleShape& s, Color main, Color a
     }
 }
 
-void AddBikeExtras(ColouredMesh& mesh, const VehicleShape& s, Color accent) {
+void AddBikeExtras(LowPolyMesh& mesh, const VehicleShape& s, Color accent) {
     const std::vector<Vector3> wheels = s.WheelCentres();
     const Vector3 front = wheels[0], rear = wheels[1];
     const float barHeight = s.noseTop + 0.28f;
@@ -167,7 +167,7 @@ Bounds BodyCore(const VehicleShape& s) {
 }
 
 MeshPtr Body(const VehicleShape& s, Color main, Color accent) {
-    ColouredMesh mesh;
+    LowPolyMesh mesh;
     if (s.bike) {
         AddLoftedProfile(mesh, BikeProfile(s), s.width, main);
         AddBikeExtras(mesh, s, accent);
@@ -181,7 +181,7 @@ MeshPtr Body(const VehicleShape& s, Color main, Color accent) {
 }
 
 MeshPtr Rider(const VehicleShape& s, Color suit, Color helmet) {
-    ColouredMesh mesh;
+    LowPolyMesh mesh;
     const Vector3 front = s.WheelCentres()[0];
     const float seat = s.deck + 0.06f, bar = s.noseTop + 0.28f, barZ = front.z - 0.24f;
     const float hipZ = -0.42f, shoulderZ = -0.12f, shoulderY = seat + 0.52f;
@@ -230,7 +230,7 @@ MeshPtr Wheel(const VehicleShape& s) {
     tyre.SetNormals(std::move(normals));
     tyre.SetTriangles(lying->triangles());
 
-    ColouredMesh mesh;
+    LowPolyMesh mesh;
     mesh.AddMesh(tyre, kTyre);
     mesh.AddPrismX(Vector3::zero(), inner + 0.005f, s.wheelWidth * 0.7f, 7, kRim);
     mesh.AddPrismX(Vector3::zero(), inner * 0.34f, s.wheelWidth * 0.86f, 6, kTrim);
@@ -244,7 +244,7 @@ MeshPtr Wheel(const VehicleShape& s) {
 }
 
 MeshPtr GlowQuad(float width, float height) {
-    ColouredMesh mesh;
+    LowPolyMesh mesh;
     const float x = width / 2, y = height / 2;
     mesh.AddFace({{-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}}, {0, 0, -1}, Color::white());
     return mesh.Finish("Light glow");

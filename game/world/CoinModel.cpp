@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/world/LowPolyBuilder.h"
+#include "platform/geometry/LowPolyMesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeBinder.h"
@@ -30,18 +30,18 @@ float SideAngle(int i) { return kTwoPi * static_cast<float>(i) / kSides; }
 
 /// One face of the coin, looking along `side` (+1 or -1) on x: the sunken disc, the lip round it
 /// and the star on it.
-void AddFace(LowPolyBuilder& coin, float side) {
+void AddFace(LowPolyMesh& coin, float side) {
     const float lipX = side * CoinModel::kHalfThickness;
     const float faceX = side * kFaceHalfThickness;
     const Vector3 behindFace{faceX - side * 0.01f, 0, 0};
     for (int i = 0; i < kSides; ++i) {
         const float a0 = SideAngle(i), a1 = SideAngle(i + 1);
-        coin.Triangle({faceX, 0, 0}, Round(faceX, kFaceRadius, a0), Round(faceX, kFaceRadius, a1), kFaceGold, behindFace);
+        coin.AddTriangle({faceX, 0, 0}, Round(faceX, kFaceRadius, a0), Round(faceX, kFaceRadius, a1), kFaceGold, behindFace);
         // The lip's top, then its inner wall (looking in towards the axis, so "inside" is out).
         const Vector3 inLip = Round(lipX - side * 0.01f, (kFaceRadius + CoinModel::kRadius) * 0.5f, (a0 + a1) * 0.5f);
-        coin.Quad(Round(lipX, kFaceRadius, a0), Round(lipX, CoinModel::kRadius, a0), Round(lipX, CoinModel::kRadius, a1),
+        coin.AddQuad(Round(lipX, kFaceRadius, a0), Round(lipX, CoinModel::kRadius, a0), Round(lipX, CoinModel::kRadius, a1),
                   Round(lipX, kFaceRadius, a1), kRimGold, inLip);
-        coin.Quad(Round(faceX, kFaceRadius, a0), Round(lipX, kFaceRadius, a0), Round(lipX, kFaceRadius, a1),
+        coin.AddQuad(Round(faceX, kFaceRadius, a0), Round(lipX, kFaceRadius, a0), Round(lipX, kFaceRadius, a1),
                   Round(faceX, kFaceRadius, a1), kRimGold, inLip);
     }
     // The star: a low five-pointed block standing on the face, its top a point's triangle and a
@@ -52,12 +52,12 @@ void AddFace(LowPolyBuilder& coin, float side) {
         const float tip = kTwoPi * static_cast<float>(k) / 5.0f;
         const Vector3 point = Round(starX, kStarOuter, tip);
         const Vector3 left = Round(starX, kStarInner, tip - step), right = Round(starX, kStarInner, tip + step);
-        coin.Triangle(point, left, right, kStarGold, behindFace);
-        coin.Triangle({starX, 0, 0}, left, right, kStarGold, behindFace);
+        coin.AddTriangle(point, left, right, kStarGold, behindFace);
+        coin.AddTriangle({starX, 0, 0}, left, right, kStarGold, behindFace);
         const Vector3 down{-side * kStarLift, 0, 0};
         const Vector3 inPoint = (point + left + right) * (1.0f / 3.0f) + down * 0.5f;
-        coin.Quad(left + down, left, point, point + down, kStarGold, inPoint);
-        coin.Quad(point + down, point, right, right + down, kStarGold, inPoint);
+        coin.AddQuad(left + down, left, point, point + down, kStarGold, inPoint);
+        coin.AddQuad(point + down, point, right, right + down, kStarGold, inPoint);
     }
 }
 }  // namespace
@@ -70,15 +70,15 @@ void CoinModel::Awake() {
 
 MeshPtr CoinModel::Mesh() {
     static const MeshPtr shared = [] {
-        LowPolyBuilder coin;
+        LowPolyMesh coin;
         for (int i = 0; i < kSides; ++i) {
             const float a0 = SideAngle(i), a1 = SideAngle(i + 1);
-            coin.Quad(Round(-kHalfThickness, kRadius, a0), Round(kHalfThickness, kRadius, a0), Round(kHalfThickness, kRadius, a1),
+            coin.AddQuad(Round(-kHalfThickness, kRadius, a0), Round(kHalfThickness, kRadius, a0), Round(kHalfThickness, kRadius, a1),
                       Round(-kHalfThickness, kRadius, a1), kRimGold, {0, 0, 0});
         }
         AddFace(coin, 1.0f);
         AddFace(coin, -1.0f);
-        return coin.Build("Coin");
+        return coin.Finish("Coin");
     }();
     return shared;
 }

@@ -86,7 +86,7 @@ void RoadsideScenery::Build(const std::vector<Vector3>& centreLine, float halfWi
     placements_ = SpreadScenery(RoadFootprint(centreLine), *theme, settings);
 
     // Props are added in world space; this object stays at the origin of its stretches.
-    std::map<int, std::pair<LowPolyBuilder, LowPolyBuilder>> stretches;
+    std::map<int, std::pair<LowPolyMesh, LowPolyMesh>> stretches;
     Random random(static_cast<uint32_t>(Seed) * 7919u + 1u);
     for (const SceneryPlacement& p : placements_) {
         auto& [body, glow] = stretches[static_cast<int>(p.along / std::max(StretchLength, 1.0f))];
@@ -95,17 +95,17 @@ void RoadsideScenery::Build(const std::vector<Vector3>& centreLine, float halfWi
     auto plain = std::make_shared<Material>("scenery");
     auto glowing = std::make_shared<Material>("scenery glow");
     glowing->emission = Color{Glow, Glow, Glow, 1.0f};
-    for (const auto& [index, builders] : stretches) {
+    for (auto& [index, builders] : stretches) {
         AddStretch("Stretch " + std::to_string(index), builders.first, plain);
         AddStretch("Stretch " + std::to_string(index) + " Glow", builders.second, glowing);
     }
 }
 
-void RoadsideScenery::AddStretch(const std::string& name, const LowPolyBuilder& builder, const MaterialPtr& material) {
+void RoadsideScenery::AddStretch(const std::string& name, LowPolyMesh& builder, const MaterialPtr& material) {
     if (builder.empty()) return;
     GameObject* child = GameObject::Create(name);
     child->transform()->SetParent(transform(), false);
-    child->AddComponent<MeshFilter>()->sharedMesh = builder.Build(name);
-    child->AddComponent<MeshRenderer>()->sharedMaterials = {material};
     triangles_ += builder.triangleCount();
+    child->AddComponent<MeshFilter>()->sharedMesh = builder.Finish(name);
+    child->AddComponent<MeshRenderer>()->sharedMaterials = {material};
 }

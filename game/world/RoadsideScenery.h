@@ -44,7 +44,7 @@ class RoadsideScenery : public platform::Behaviour {
 private:
     void Build(const std::vector<platform::Vector3>& centreLine, float halfWidth);
     void SpreadGround(const std::vector<platform::Vector3>& centreLine);
-    void AddStretch(const std::string& name, const LowPolyBuilder& builder, const platform::MaterialPtr& material);
+    void AddStretch(const std::string& name, platform::LowPolyMesh& builder, const platform::MaterialPtr& material);
 
     std::vector<SceneryPlacement> placements_;
     int triangles_ = 0;

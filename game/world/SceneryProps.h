@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/LowPolyBuilder.h"
+#include "platform/geometry/LowPolyMesh.h"
 #include "platform/math/Random.h"
 
 /// The roadside things the scenery is made of. Each is a few convex low-poly parts; lamp heads
@@ -14,4 +14,4 @@ float PropRadius(PropKind kind);
 /// Adds one prop standing at `base` (its foot on the ground), turned `yawDegrees` (a lamp's arm
 /// and a fence's length point along +z before turning), grown by `scale`.
 void AddProp(PropKind kind, platform::Vector3 base, float yawDegrees, float scale, platform::Random& random,
-             LowPolyBuilder& body, LowPolyBuilder& glow);
+             platform::LowPolyMesh& body, platform::LowPolyMesh& glow);

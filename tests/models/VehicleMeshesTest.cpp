@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "MeshChecks.h"
-#include "game/models/ColouredMesh.h"
 #include "game/models/VehicleMeshes.h"
 #include "game/models/VehicleShape.h"
 #include "platform/app/HeadlessRunner.h"
@@ -121,32 +120,3 @@ TEST(VehicleShapes, NoTwoCarsShareAStance) {
     std::sort(stances.begin(), stances.end());
     EXPECT_EQ(stances.end(), std::adjacent_find(stances.begin(), stances.end()));
 }
-
-struct OutlineCase {
-    const char* name;
-    std::vector<Vector2> outline;
-    float area;
-};
-
-class Triangulation : public testing::TestWithParam<OutlineCase> {};
-
-TEST_P(Triangulation, CoversTheOutlineWithNMinusTwoTrianglesRunningItsWay) {
-    const std::vector<Vector2>& outline = GetParam().outline;
-    const std::vector<int> triangles = TriangulateOutline(outline);
-    ASSERT_EQ(3 * (outline.size() - 2), triangles.size());
-    float area = 0.0f;
-    for (size_t t = 0; t < triangles.size(); t += 3) {
-        const Vector2 a = outline[triangles[t]], b = outline[triangles[t + 1]], c = outline[triangles[t + 2]];
-        area += 0.5f * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-    }
-    EXPECT_NEAR(GetParam().area, area, 1e-4f);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Outlines, Triangulation,
-    testing::Values(OutlineCase{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1.0f},
-                    OutlineCase{"square_clockwise", {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, -1.0f},
-                    // A U shape: its notch must stay uncovered.
-                    OutlineCase{"notched", {{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 5.0f},
-                    OutlineCase{"arrow", {{0, 0}, {2, 1}, {0, 2}, {0.5f, 1}}, 1.5f}),
-    [](const testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });

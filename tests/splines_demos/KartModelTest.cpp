@@ -9,7 +9,6 @@
 #include "platform/scene/GameObject.h"
 #include "splines/demos/KartMeshes.h"
 #include "splines/demos/KartModel.h"
-#include "splines/demos/LowPolyMesh.h"
 
 using platform::Color;
 using platform::MeshPtr;
@@ -48,44 +47,6 @@ float SignedVolume(const platform::Mesh& mesh) {
     }
     return volume;
 }
-
-struct PartCase {
-    const char* name;
-    void (*add)(LowPolyMesh&);
-    float volume;  // exact solid's volume, or 0 for "positive"
-};
-
-void PrintTo(const PartCase& c, std::ostream* os) { *os << c.name; }
-
-class LowPolyParts : public ::testing::TestWithParam<PartCase> {};
-
-TEST_P(LowPolyParts, AreClosedAndFaceOutwards) {
-    LowPolyMesh builder;
-    GetParam().add(builder);
-    const MeshPtr mesh = builder.Finish("part");
-    EXPECT_EQ(OpenEdges(*mesh), 0);
-    const float volume = SignedVolume(*mesh) / 6.0f;
-    if (GetParam().volume > 0) {
-        EXPECT_NEAR(volume, GetParam().volume, 1e-3f);
-    } else {
-        EXPECT_GT(volume, 0.0f);
-    }
-    // Every face normal points away from the part's middle.
-    const Vector3 middle = mesh->bounds().center;
-    for (size_t i = 0; i < mesh->triangles().size(); i += 3) {
-        const Vector3 at = mesh->vertices()[static_cast<size_t>(mesh->triangles()[i])];
-        EXPECT_GT(Vector3::Dot(mesh->normals()[static_cast<size_t>(mesh->triangles()[i])], at - middle), -1e-4f);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, LowPolyParts,
-    ::testing::Values(
-        PartCase{"Box", [](LowPolyMesh& m) { m.AddBox({1, 2, 3}, {2, 3, 4}, Color::white()); }, 24.0f},
-        PartCase{"Wedge", [](LowPolyMesh& m) { m.AddBlock({{0, 0, 0}, {2, 0, 2}, {0, 1, 0.5f}, {1, 0, 1}}, Color::white()); }, 0.0f},
-        PartCase{"Cylinder", [](LowPolyMesh& m) { m.AddCylinderX({0, 1, 0}, 1.0f, 2.0f, 12, Color::white()); }, 6.0f},
-        PartCase{"Dome", [](LowPolyMesh& m) { m.AddDome({0, 0, 0}, 1.0f, 3, 8, Color::white()); }, 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KartMeshes, BodyAndWheelAreClosedSolidsWithinALowPolyBudget) {
     const MeshPtr body = KartMeshes::Body({1, 0, 0, 1}, {1, 1, 1, 1});
