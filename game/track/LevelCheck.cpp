@@ -5,10 +5,13 @@
 #include <cstdio>
 #include <limits>
 
+#include "game/flow/Car_Select.h"
+#include "game/flow/finishScript.h"
 #include "game/race/CollectableItem.h"
 #include "game/race/VehicleCamera.h"
 #include "game/race/VehicleControl.h"
 #include "game/track/LevelRoad.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -22,7 +25,8 @@ void LevelCheck::Bind(TypeBinder<LevelCheck>& b) {
         .Field("finish", &LevelCheck::finish)
         .Field("minimumRoadNodes", &LevelCheck::minimumRoadNodes)
         .Field("minimumRaceLength", &LevelCheck::minimumRaceLength)
-        .Field("coinReach", &LevelCheck::coinReach);
+        .Field("coinReach", &LevelCheck::coinReach)
+        .Field("showroomScene", &LevelCheck::showroomScene);
 }
 
 namespace {
@@ -136,5 +140,20 @@ std::string LevelCheck::Problem(const Scene& scene) {
         if (place.above < 0.0f) return named + " lies " + Metres(-place.above) + " under the road";
         if (place.above > coinReach) return named + " hangs " + Metres(place.above) + " above the road, out of reach";
     }
-    return {};
+    return VehicleListsProblem();
+}
+
+std::string LevelCheck::VehicleListsProblem() const {
+    const std::unique_ptr<Scene> showroomData = Scenes().BuildToRead(showroomScene);
+    const Car_Select* showroom = showroomData ? showroomData->FindObjectOfType<Car_Select>(true) : nullptr;
+    if (!showroom) return "the showroom scene \"" + showroomScene + "\" cannot be read for its car list";
+    const finishScript* claims = finish->GetComponent<finishScript>();
+    if (!claims) return "the finish line has no finishScript";
+    const size_t cars = showroom->Car_prefabs.size();
+    const size_t spawns = camera->Car_prefab.size();
+    const size_t offers = claims->car_Claim.size();
+    if (spawns == cars && offers == cars) return {};
+    return "the vehicle lists differ in length: the showroom's Car_prefabs holds " + std::to_string(cars) +
+           ", the spawn list Car_prefab " + std::to_string(spawns) + ", the claim list car_Claim " + std::to_string(offers) +
+           " (one entry per car, in vehicle order)";
 }

@@ -103,6 +103,22 @@ std::unique_ptr<Scene> SceneManager::Build(const BuildEntry& entry) {
     }
 }
 
+std::unique_ptr<Scene> SceneManager::BuildToRead(const std::string& name) {
+    const BuildEntry* entry = buildList_.ByName(name);
+    if (!entry) return nullptr;
+    try {
+        const std::string text = ReadJsonText(templates_.ContentFile(entry->file), entry->file);
+        if (auto scene = NewScene(entry->file, entry->name, entry->index); BuildSceneEntries(text, entry->file, *scene, templates_)) {
+            return scene;
+        }
+        auto scene = NewScene(entry->file, entry->name, entry->index);
+        BuildSceneObjects(ParseJsonText(text, entry->file), entry->file, *scene, templates_);
+        return scene;
+    } catch (const std::exception&) {  // a refused file, whatever the reader threw
+        return nullptr;
+    }
+}
+
 bool SceneManager::LoadScene(int buildIndex) {
     const BuildEntry* entry = Entry(buildIndex);
     if (!entry) return false;

@@ -23,6 +23,13 @@ protected:
         GameObject* object = runner_.scene().Find(name);
         return object ? object->GetComponent<Text>()->text : "(missing)";
     }
+    /// The vehicle index of the claim offer on the stand; -1 when none of the `cars` is shown.
+    int OfferedCar(size_t cars) {
+        for (size_t car = 0; car < cars; ++car) {
+            if (Shown("Claim Car " + std::to_string(car))) return static_cast<int>(car);
+        }
+        return -1;
+    }
     /// The car template the level's camera spawns for vehicle index `index`.
     std::string SpawnTemplateName(int index) {
         auto* camera = runner_.scene().FindObjectOfType<VehicleCamera>();
@@ -42,6 +49,7 @@ TEST_F(FrontDoorFlow, HomeGarageBuyTheThirdCarDriveItToTheFinishAndClaimTheNext)
     auto* garage = OpenGarage();
     ASSERT_NE(garage, nullptr);
     const int price = garage->Car_prefabs.at(2).price;
+    const size_t cars = garage->Car_prefabs.size();  // the garage ends with its scene
     ASSERT_GT(price, 0);
     PlayerPrefs::SetInt(ProgressKeys::TotalCoin, price + 75);
 
@@ -63,12 +71,15 @@ TEST_F(FrontDoorFlow, HomeGarageBuyTheThirdCarDriveItToTheFinishAndClaimTheNext)
     DriveToTheFinish();
     ASSERT_FALSE(FinishArmed()) << "the car never reached the finish";
     ASSERT_TRUE(Tap("Collect Button", 8.0f));
-    // Cars 0 and 2 are owned: car 1 is the one offered.
+    // Cars 0 and 2 are owned: the offer lies from car 1, the first unowned, up to the one before
+    // the last unowned.
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 8.0f));
-    EXPECT_TRUE(Shown("Claim Car 1"));
+    const int offered = OfferedCar(cars);
+    EXPECT_GE(offered, 1);
+    EXPECT_LE(offered, static_cast<int>(cars) - 2);
     ASSERT_TRUE(Tap("Claim Button"));
-    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::CurrentCar), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(1)), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::CurrentCar), offered);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(offered)), 1);
 
     ASSERT_TRUE(ReachScene("Level 2"));
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(2)), 1) << "the bought car stays owned";
@@ -76,7 +87,7 @@ TEST_F(FrontDoorFlow, HomeGarageBuyTheThirdCarDriveItToTheFinishAndClaimTheNext)
     // Back in the garage, the claimed car is the one on show and ready to drive.
     garage = OpenGarage();
     ASSERT_NE(garage, nullptr);
-    EXPECT_EQ(garage->car_index(), 1);
+    EXPECT_EQ(garage->car_index(), offered);
     EXPECT_TRUE(Shown("Drive"));
     EXPECT_FALSE(Shown("Buy Panel"));
 }
@@ -116,6 +127,40 @@ TEST_F(FrontDoorFlow, ALevelStartedWithAStoredIndexBeyondTheListStartsInVehicleZ
         EXPECT_EQ(camera->target->name, templates[0]->name);
         EXPECT_EQ(log.Count("holds " + std::to_string(stored)), 1);
     }
+}
+
+// Cars paid for survive the finish: the claim counts every car of the garage, so with cars 0 to 2
+// owned the offer is a car the player lacks and nothing bought is cleared.
+TEST_F(FrontDoorFlow, CarsBoughtInTheGarageStayOwnedThroughTheClaimAndTheOfferIsANewCar) {
+    Car_Select* garage = OpenGarage();
+    ASSERT_NE(garage, nullptr);
+    const int cars = static_cast<int>(garage->Car_prefabs.size());
+    ASSERT_GE(cars, 4) << "a garage with unowned cars left after cars 1 and 2";
+    PlayerPrefs::SetInt(ProgressKeys::TotalCoin, garage->Car_prefabs.at(1).price + garage->Car_prefabs.at(2).price);
+    for (int car = 1; car <= 2; ++car) {
+        ASSERT_TRUE(Tap("Next"));
+        ASSERT_EQ(garage->car_index(), car);
+        ASSERT_TRUE(Tap("Buy"));
+        ASSERT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(car)), 1) << "car " << car << " bought";
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::TotalCoin), 0);
+    ASSERT_TRUE(Tap("Drive"));
+    ASSERT_TRUE(ReachScene("Level 1"));
+    runner_.Step(2);
+
+    DriveToTheFinish();
+    ASSERT_FALSE(FinishArmed()) << "the car never reached the finish";
+    ASSERT_TRUE(Tap("Collect Button", 8.0f));
+    ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 8.0f));
+    for (int car = 0; car <= 2; ++car) {
+        EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(car)), 1) << "car " << car << " is still owned at the offer";
+    }
+    const int offered = OfferedCar(static_cast<size_t>(cars));
+    ASSERT_GE(offered, 3) << "the offer is one of the cars not owned yet";
+    ASSERT_TRUE(Tap("Claim Button"));
+    ASSERT_TRUE(ReachScene("Level 2"));
+    for (int car : {0, 1, 2, offered}) EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(car)), 1) << "car " << car;
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::CurrentCar), offered);
 }
 
 }  // namespace

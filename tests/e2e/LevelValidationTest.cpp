@@ -49,6 +49,13 @@ void DropKitOverride(json& level, const std::string& path) {
     FAIL() << "level 1 has no kit override for " << path;
 }
 
+/// Template copies `<stem>0.json` to `<stem><count - 1>.json`, as a list field holds them.
+json CarList(const std::string& stem, int count) {
+    json list = json::array();
+    for (int i = 0; i < count; ++i) list.push_back({{"template", stem + std::to_string(i) + ".json"}});
+    return list;
+}
+
 struct Damage {
     const char* name;
     std::function<void(json&)> apply;
@@ -172,7 +179,23 @@ INSTANTIATE_TEST_SUITE_P(
                "object 'Road' (id 'road'): component 'SplineFormer': field 'LoftingGroups': meshes/short_normals.json: normals has 1 "
                "entries for 3 vertices",
                {{"meshes/short_normals.json",
-                 R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1]], "normals": [[0, 1, 0]], "triangles": [0, 2, 1]})"}}}),
+                 R"({"vertices": [[0, 0, 0], [1, 0, 0], [0, 0, 1]], "normals": [[0, 1, 0]], "triangles": [0, 2, 1]})"}}},
+        // A claim list shorter than the garage counts all its cars owned and clears bought ones.
+        Damage{"ShortClaimList",
+               [](json& level) {
+                   (*ObjectWithId(level, "kit"))["overrides"].push_back(
+                       {{"path", "Finish Line"}, {"type", "finishScript"}, {"fields", {{"car_Claim", CarList("templates/level_kit/claim_car", 3)}}}});
+               },
+               "the vehicle lists differ in length: the showroom's Car_prefabs holds 6, the spawn list Car_prefab 6, the claim "
+               "list car_Claim 3 (one entry per car, in vehicle order)"},
+        Damage{"LongSpawnList",
+               [](json& level) {
+                   json cars = CarList("templates/cars/player_car", 6);
+                   cars.push_back(cars[0]);
+                   SpawnCarsFrom(level, cars);
+               },
+               "the vehicle lists differ in length: the showroom's Car_prefabs holds 6, the spawn list Car_prefab 7, the claim "
+               "list car_Claim 6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

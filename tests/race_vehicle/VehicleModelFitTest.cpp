@@ -110,7 +110,7 @@ TEST(ShownCars, TheGarageAndTheClaimsShowEachCarAsItDrives) {
         const std::string id = "car" + std::to_string(i);
         EXPECT_EQ(LookOf(CarTemplates()[i]), DisplayLookUnder(garage, id)) << "garage " << id;
     }
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < CarTemplates().size(); ++i) {
         const nlohmann::json claim = ContentFile("templates/level_kit/claim_car" + std::to_string(i) + ".json");
         EXPECT_EQ(LookOf(CarTemplates()[i]), DisplayLookUnder(nlohmann::json::array({claim["object"]}), "")) << "claim " << i;
     }
