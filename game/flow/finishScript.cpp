@@ -3,6 +3,7 @@
 #include "game/flow/ClaimSelection.h"
 #include "game/flow/VehicleCard.h"
 #include "game/keys/ProgressKeys.h"
+#include "game/keys/SceneNumbering.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "platform/loading/SceneManager.h"
 #include "platform/math/Random.h"
@@ -57,7 +58,10 @@ void finishScript::SetActive(const Ref<GameObject>& object, bool value) {
 }
 
 void finishScript::Start() {
-    PlayerPrefs::SetInt(ProgressKeys::CurrentLevel, Scenes().GetActiveScene().buildIndex());
+    const int index = Scenes().GetActiveScene().buildIndex();
+    if (SceneNumbering::IsLevel(index, SceneNumbering::LevelCount(Scenes().buildList()))) {
+        PlayerPrefs::SetInt(ProgressKeys::CurrentLevel, index);
+    }
     vehicle_index_number_temp.assign(car_Claim.size(), 0);
 }
 

@@ -58,10 +58,11 @@ void Progress::Reset(int carCount) {
 }
 
 void Progress::RecordLevelStarted(int buildIndex, int levelCount) {
+    // Only levels are progress: the test track carries the driving rig too, and its index would
+    // open every level on the map.
+    if (!SceneNumbering::IsLevel(buildIndex, levelCount)) return;
     SetInt(ProgressKeys::CurrentLevelNumber, buildIndex);
-    // Only levels count as progress of our own: the test track also carries the driving rig.
-    const bool level = buildIndex >= SceneNumbering::FirstLevel && buildIndex <= levelCount;
-    if (level && buildIndex > GetInt(ProgressKeys::HighestLevelStarted)) SetInt(ProgressKeys::HighestLevelStarted, buildIndex);
+    if (buildIndex > GetInt(ProgressKeys::HighestLevelStarted)) SetInt(ProgressKeys::HighestLevelStarted, buildIndex);
 }
 
 int Progress::UnlockedUpTo() {

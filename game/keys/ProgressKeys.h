@@ -56,9 +56,9 @@ int VehicleInRange(const char* key, int index, int count);
 /// Back to a fresh install: every progress key written 0 (none deleted), with the ownership
 /// flags of cars 0 .. carCount-1. Settings are kept.
 void Reset(int carCount);
-/// A scene with the driving rig has started: "Current_Level_number" takes its index, and a level
-/// index (one of the build list's `levelCount` levels) above the highest so far is kept as the new
-/// highest.
+/// A scene with the driving rig has started. When it is one of the build list's `levelCount`
+/// levels, "Current_Level_number" takes its index and an index above the highest so far is kept as
+/// the new highest; any other scene (the test track) writes nothing.
 void RecordLevelStarted(int buildIndex, int levelCount);
 /// The build index up to which levels are open: the larger of the level started last and the
 /// highest ever started.

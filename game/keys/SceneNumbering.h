@@ -18,6 +18,9 @@ std::string LevelName(int number);
 /// How many levels the build list holds.
 int LevelCount(const platform::BuildList& list);
 
+/// Whether `index` is one of the build list's `levelCount` levels (not home, a menu or a demo).
+inline bool IsLevel(int index, int levelCount) { return index >= FirstLevel && index <= levelCount; }
+
 /// The scene after `activeIndex`: one higher, and the first level after the last.
 inline int Next(int activeIndex, int levelCount) { return activeIndex >= levelCount ? FirstLevel : activeIndex + 1; }
 }  // namespace SceneNumbering

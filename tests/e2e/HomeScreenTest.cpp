@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/LockedTile.h"
 #include "game/keys/ProgressKeys.h"
 #include "game/models/VehicleModel.h"
 #include "game/world/RoadsideScenery.h"
@@ -165,6 +166,33 @@ TEST_F(HomeScreen, EveryDemoLeadsBackByAButtonOnItsScreen) {
         ASSERT_TRUE(ReachScene("Home")) << way.demo;
         runner_.Step(2);
     }
+}
+
+// The test track carries the driving rig but is no level: a drive there leaves the level map as it
+// was, with only the first level open.
+TEST_F(HomeScreen, ADriveOnTheTestTrackOpensNoLevelOnTheMap) {
+    Tap("Extras");
+    Tap("Test Track");
+    ASSERT_TRUE(ReachScene("Test Track"));
+    runner_.RunFor(1.0f);
+    Tap("Pause");
+    Tap("Home");
+    ASSERT_TRUE(ReachScene("Home"));
+    runner_.Step(2);
+    Tap("Play");
+    ASSERT_TRUE(ReachScene("Level Map"));
+    runner_.Step(3);
+    for (int level : {1, 2, 20}) {
+        const std::string lock = "Lock " + std::to_string(level);
+        bool found = false;
+        for (LockedTile* tile : runner_.scene().FindObjectsOfType<LockedTile>(true)) {
+            if (tile->gameObject()->name != lock) continue;
+            found = true;
+            EXPECT_EQ(tile->gameObject()->activeSelf(), level > 1) << lock;
+        }
+        EXPECT_TRUE(found) << lock;
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::CurrentLevelNumber), 0);
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ TEST_F(LevelMap, StartingLevelsRecordsTheHighestSoReplayingLevelTwoLocksNothing)
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::HighestLevelStarted), 10);
     Progress::RecordLevelStarted(levels_ + 4, levels_);
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::HighestLevelStarted), 10) << "a scene after the levels is no level";
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::CurrentLevelNumber), 2) << "nor is it the level started last";
     Progress::RecordLevelStarted(2, levels_);
     Open(0, 0);
     EXPECT_FALSE(Lock(11)->activeSelf());
