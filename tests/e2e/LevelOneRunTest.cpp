@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/flow/VehicleCard.h"
 #include "game/flow/finishScript.h"
 #include "game/keys/SceneNumbering.h"
 #include "game/race/CollectableItem.h"
@@ -82,19 +83,27 @@ TEST_F(LevelOneRun, DrivesToTheFinishTakesTheCoinsClaimsTheOfferedCarAndMovesOn)
     runner_.RunFor(2.5f);
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::TotalCoin), fromTheRoad + kCoinPanelReward);
 
-    // Car 0 is owned, cars 1 and 2 are not: the offer is car 1, on its stand.
+    // Only car 0 is owned: the offer is drawn from car 1 up to the one before the last car (the
+    // last unowned car is never drawn), on its stand.
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 3.0f));
     EXPECT_TRUE(Shown("Claim Camera"));
-    GameObject* offered = GameObject::Find("Claim Car 1");
-    ASSERT_NE(offered, nullptr);
+    const auto& claims = runner_.scene().FindObjectOfType<finishScript>(true)->car_Claim;
+    int offer = -1;
+    for (int car = 0; car < static_cast<int>(claims.size()); ++car) {
+        if (Shown("Claim Car " + std::to_string(car))) offer = car;
+    }
+    ASSERT_GE(offer, 1) << "an unowned car is on the stand";
+    EXPECT_LE(offer, static_cast<int>(claims.size()) - 2);
+    GameObject* offered = GameObject::Find("Claim Car " + std::to_string(offer));
     EXPECT_LT((offered->transform()->position() - GameObject::Find("Claim Stand")->transform()->position()).magnitude(), 1e-3f);
-    EXPECT_EQ(GameObject::Find("Claim Car Name")->GetComponent<Text>()->text, "Pickup") << "the panel names the offer";
+    EXPECT_EQ(GameObject::Find("Claim Car Name")->GetComponent<Text>()->text, offered->GetComponent<VehicleCard>()->displayName)
+        << "the panel names the offer";
     ExpectProgress(progress, "claim offer");
 
     ASSERT_TRUE(Tap("Claim Button"));
     EXPECT_TRUE(Shown("Car Unlocked Panel"));
-    progress[ProgressKeys::CurrentCar] = 1;
-    progress[ProgressKeys::PurchasedVehicle(1)] = 1;
+    progress[ProgressKeys::CurrentCar] = offer;
+    progress[ProgressKeys::PurchasedVehicle(offer)] = 1;
     ExpectProgress(progress, "claimed");
 
     ASSERT_TRUE(runner_.RunUntil([&] { return runner_.scene().buildIndex() == kLevel + 1; }, 5.0f));

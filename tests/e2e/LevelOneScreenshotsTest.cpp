@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/flow/finishScript.h"
 #include "game/keys/SceneNumbering.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/e2e/LevelPlayer.h"
@@ -48,6 +49,9 @@ TEST_F(LevelOneScreenshots, WhileDriving) {
 }
 
 TEST_F(LevelOneScreenshots, AtTheCoinPanelAndAtTheClaim) {
+    // Every car but the pickup owned: the pickup, the one car left, is the offer.
+    const size_t cars = runner_.scene().FindObjectOfType<finishScript>(true)->car_Claim.size();
+    for (size_t car = 2; car < cars; ++car) PlayerPrefs::SetInt(ProgressKeys::PurchasedVehicle(static_cast<int>(car)), 1);
     DriveToTheFinish();
     ASSERT_FALSE(FinishArmed()) << "the car never reached the finish";
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Coin Panel"); }, 6.0f));
