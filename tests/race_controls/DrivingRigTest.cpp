@@ -298,8 +298,10 @@ TEST_F(DrivingRig, ReloadingWhilePausedDoesNotFreezeTheNextScene) {
     EXPECT_FALSE(runner.scene().FindObjectOfType<PauseMenu>()->paused());
 }
 
-TEST_F(DrivingRig, LevelStartRecordsTheSceneAsTheCurrentLevel) {
-    EXPECT_EQ(PlayerPrefs::GetInt("Current_Level_number"), runner.scene().buildIndex());
+// The test track carries the rig but is no level: it must not open levels on the map.
+TEST_F(DrivingRig, TheTestTrackRecordsNoLevelAsStarted) {
+    EXPECT_EQ(PlayerPrefs::GetInt("Current_Level_number"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("Highest_Level_started"), 0);
 }
 
 TEST_F(DrivingRig, ThePauseMenuSwitchesToSteeringButtonsAndTheChoiceIsKept) {
