@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ads/AdsBackend.h"
+#include "platform/engine/RunValues.h"
 #include "platform/engine/Time.h"
 #include "platform/loading/SceneManager.h"
 #include "platform/log/Log.h"
@@ -21,14 +22,18 @@ void GoogleAdMobController::Bind(TypeBinder<GoogleAdMobController>& b) {
         .Field("OnAdFailedToLoadEvent", &GoogleAdMobController::OnAdFailedToLoadEvent)
         .Field("OnAdFailedToShowEvent", &GoogleAdMobController::OnAdFailedToShowEvent)
         .Field("OnUserEarnedRewardEvent", &GoogleAdMobController::OnUserEarnedRewardEvent)
+        .Field("minimumSecondsBetweenAds", &GoogleAdMobController::minimumSecondsBetweenAds)
         .Method("RequestAndLoadInterstitialAd", &GoogleAdMobController::RequestAndLoadInterstitialAd)
         .Method("ShowInterstitialAd", &GoogleAdMobController::ShowInterstitialAd)
         .Method("DestroyInterstitialAd", &GoogleAdMobController::DestroyInterstitialAd)
         .Method("LoadUmpScene", &GoogleAdMobController::LoadUmpScene);
 }
 
+void GoogleAdMobController::ForgetTheLastShow() { lastShownAt_ = -1.0; }
+
 void GoogleAdMobController::Start() {
     adcounter = 0;  // a request raised before this controller existed is dropped
+    ResetWhenEngineEnds(&ForgetTheLastShow);  // once: it is kept only the first time
     RequestConfiguration configuration;
     configuration.tagForChildDirectedTreatment = -1;
     Ads().SetRequestConfiguration(configuration);
@@ -40,9 +45,10 @@ void GoogleAdMobController::Start() {
 
 void GoogleAdMobController::Update() {
     if (adcounter == 1) {
-        ShowInterstitialAd();
+        const bool heldBack = TooSoonAfterTheLastAd();  // the ad held then stays for a later request
+        if (!heldBack) ShowInterstitialAd();
         adcounter = 0;
-        RequestAndLoadInterstitialAd();
+        if (!heldBack) RequestAndLoadInterstitialAd();
     }
     if (retryAtFrame_ >= 0 && Time::frameCount() >= retryAtFrame_) {
         retryAtFrame_ = -1;
@@ -99,9 +105,18 @@ void GoogleAdMobController::LoadNow() {
                            });
 }
 
+bool GoogleAdMobController::TooSoonAfterTheLastAd() const {
+    if (minimumSecondsBetweenAds <= 0.0f || lastShownAt_ < 0.0) return false;
+    const double since = Time::time() - lastShownAt_;
+    if (since >= minimumSecondsBetweenAds) return false;
+    PrintStatus("Interstitial ad held back: the last one showed " + std::to_string(static_cast<int>(since)) + " s ago.");
+    return true;
+}
+
 void GoogleAdMobController::ShowInterstitialAd() {
     if (interstitialAd_ && interstitialAd_->CanShowAd()) {
         showingAd_ = interstitialAd_;
+        lastShownAt_ = Time::time();
         interstitialAd_->Show();
     } else {
         PrintStatus("Interstitial ad is not ready yet.");

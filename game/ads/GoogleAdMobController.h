@@ -37,6 +37,10 @@ class GoogleAdMobController : public platform::Behaviour {
 
     static constexpr int kMaxRetryDelayFrames = 600;
 
+    /// Our own tuning: a request that comes sooner than this many seconds of game time after the
+    /// last ad was shown is dropped, as one with no ad ready is. 0 shows every request.
+    float minimumSecondsBetweenAds = 0.0f;
+
     /// Raised when an ad opens and when it closes (after the next load has started).
     platform::EventHook OnAdOpeningEvent;
     platform::EventHook OnAdClosedEvent;
@@ -78,6 +82,13 @@ private:
     void HandleAdClosed(const std::shared_ptr<platform::InterstitialAd>& ad);
     void HandleAdFailedToShow(const std::shared_ptr<platform::InterstitialAd>& ad, const platform::AdError& error);
 
+    /// Whether `minimumSecondsBetweenAds` holds this request back (and logs that it does).
+    bool TooSoonAfterTheLastAd() const;
+    static void ForgetTheLastShow();
+
+    /// Game time of the last show, for every controller of the run (each level has its own);
+    /// negative when none showed yet. It goes back to that when the engine ends.
+    static inline double lastShownAt_ = -1.0;
     std::shared_ptr<platform::InterstitialAd> interstitialAd_;
     /// The ad asked to show, until it closes or fails to show.
     std::shared_ptr<platform::InterstitialAd> showingAd_;

@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/LevelPlayer.h"
+#include "tests/support/HouseAdTaps.h"
 
 using namespace platform;
 
@@ -130,8 +131,11 @@ TEST_F(FrontDoorFlow, ALevelStartedWithAStoredIndexBeyondTheListStartsInVehicleZ
 }
 
 // Cars paid for survive the finish: the claim counts every car of the garage, so with cars 0 to 2
-// owned the offer is a car the player lacks and nothing bought is cleared.
-TEST_F(FrontDoorFlow, CarsBoughtInTheGarageStayOwnedThroughTheClaimAndTheOfferIsANewCar) {
+// owned the offer is a car the player lacks and nothing bought is cleared. On the way, the game's
+// own house ad comes at the finish, at the claim and at the next game over, each closed by its
+// close button, and the run goes on behind it.
+TEST_F(FrontDoorFlow, CarsBoughtStayOwnedThroughTheClaimTheOfferIsANewCarAndTheLevelsShowTheirAds) {
+    UseAdsBackend(nullptr);  // the house ads the game ships with
     Car_Select* garage = OpenGarage();
     ASSERT_NE(garage, nullptr);
     const int cars = static_cast<int>(garage->Car_prefabs.size());
@@ -150,6 +154,8 @@ TEST_F(FrontDoorFlow, CarsBoughtInTheGarageStayOwnedThroughTheClaimAndTheOfferIs
 
     DriveToTheFinish();
     ASSERT_FALSE(FinishArmed()) << "the car never reached the finish";
+    ASSERT_TRUE(runner_.RunUntil(HouseAdShown, 1.0f)) << "the finish shows the house ad";
+    ASSERT_TRUE(CloseTheHouseAd(runner_));
     ASSERT_TRUE(Tap("Collect Button", 8.0f));
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 8.0f));
     for (int car = 0; car <= 2; ++car) {
@@ -158,9 +164,21 @@ TEST_F(FrontDoorFlow, CarsBoughtInTheGarageStayOwnedThroughTheClaimAndTheOfferIs
     const int offered = OfferedCar(static_cast<size_t>(cars));
     ASSERT_GE(offered, 3) << "the offer is one of the cars not owned yet";
     ASSERT_TRUE(Tap("Claim Button"));
+    ASSERT_TRUE(runner_.RunUntil(HouseAdShown, 1.0f)) << "the claim shows the house ad";
+    ASSERT_TRUE(CloseTheHouseAd(runner_));
     ASSERT_TRUE(ReachScene("Level 2"));
     for (int car : {0, 1, 2, offered}) EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(car)), 1) << "car " << car;
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::CurrentCar), offered);
+
+    // Level 2's own ads controller has its ad ready by the time the car meets a barrier.
+    runner_.RunFor(1.5f);
+    ASSERT_TRUE(DriveIntoTheFirstBarrier());
+    ASSERT_TRUE(runner_.RunUntil(HouseAdShown, 1.0f)) << "game over shows the house ad";
+    ASSERT_TRUE(CloseTheHouseAd(runner_));
+    const Scene* crashed = &runner_.scene();
+    ASSERT_TRUE(Tap("Restart Button"));
+    ASSERT_TRUE(runner_.RunUntil([&] { return &runner_.scene() != crashed; }, 5.0f)) << "the game-over panel still works";
+    EXPECT_EQ(runner_.scene().name(), "Level 2");
 }
 
 }  // namespace

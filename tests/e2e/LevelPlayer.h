@@ -15,6 +15,7 @@
 #include "game/flow/Game_over_script.h"
 #include "game/keys/ProgressKeys.h"
 #include "game/ads/GoogleAdMobController.h"
+#include "platform/ads/ScriptedAdsBackend.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Window.h"
 #include "platform/render/RenderSystem.h"
@@ -48,6 +49,9 @@ protected:
         platform::PlayerPrefs::Use(std::move(store));
         platform::PlayerPrefs::SetInt(ProgressKeys::PurchasedVehicle(0), 1);
         GoogleAdMobController::adcounter = 0;
+        // Every level shows an interstitial at the finish and at game over, and the house ad's card
+        // would take the taps these runs make; a test of the ads puts the house ads back.
+        platform::UseAdsBackend(std::make_shared<platform::ScriptedAdsBackend>());
         // The same world every run: the curved horizon's bend and the effects draw from it.
         platform::Random::Shared().InitState(kRandomSeed);
         runner_.SetFrameSeconds(0.02f);
@@ -55,6 +59,7 @@ protected:
     }
     void TearDown() override {
         ReleaseAll();
+        platform::UseAdsBackend(nullptr);
         platform::PlayerPrefs::Use(nullptr);
     }
 

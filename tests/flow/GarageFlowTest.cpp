@@ -7,15 +7,13 @@
 #include "game/flow/FreeCoinsReward.h"
 #include "game/keys/ProgressKeys.h"
 #include "game/keys/SceneNumbering.h"
-#include "platform/ads/HouseAdCard.h"
 #include "platform/ads/HouseAdService.h"
 #include "platform/ads/ScriptedAdsBackend.h"
-#include "platform/display/Screen.h"
-#include "platform/input/InputScript.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/UIScript.h"
+#include "tests/support/HouseAdTaps.h"
 
 using namespace platform;
 
@@ -193,13 +191,7 @@ TEST_F(GarageFlow, WithTheGamesOwnAdsTheCoinsComeWhenThePlayerClosesTheAd) {
     Tap("Free Coins");
     ASSERT_NE(HouseAdService::Current()->card(), nullptr) << "the ad is on the screen";
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::TotalCoin), 0);
-    runner_.RunFor(HouseAdCard::kCloseDelaySeconds + 0.1f);
-    const Vector2 close = HouseAdService::Current()->card()->layout().close.centre();
-    InputScript::BeginTouch(9, {close.x, static_cast<float>(Screen::height()) - close.y});
-    runner_.Step();
-    InputScript::EndTouch(9);
-    runner_.Step(2);
-    EXPECT_EQ(HouseAdService::Current()->card(), nullptr) << "closed";
+    EXPECT_TRUE(CloseTheHouseAd(runner_)) << "closed by its close button";
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::TotalCoin), reward);
     EXPECT_EQ(Shown("Coins"), std::to_string(reward));
 }

@@ -49,7 +49,7 @@ protected:
     }
 
     /// Loads the scene; the controller starts in the first frame, which this runs.
-    GoogleAdMobController& StartController() {
+    GoogleAdMobController& StartController(float minimumSecondsBetweenAds = 0.0f) {
         const nlohmann::json scene = {
             {"name", "Ads"},
             {"objects",
@@ -60,7 +60,8 @@ protected:
                 {{{"type", "GoogleAdMobController"},
                   {"fields",
                    {{"OnAdOpeningEvent", {{{"target", "probe"}, {"method", "Opened"}}}},
-                    {"OnAdClosedEvent", {{{"target", "probe"}, {"method", "Closed"}}}}}}}}}}}}};
+                    {"OnAdClosedEvent", {{{"target", "probe"}, {"method", "Closed"}}}},
+                    {"minimumSecondsBetweenAds", minimumSecondsBetweenAds}}}}}}}}}};
         EXPECT_TRUE(runner_.scenes().RunSceneData(scene, "ads"));
         runner_.Step();
         probe_ = runner_.scene().FindObjectOfType<AdEventProbe>();

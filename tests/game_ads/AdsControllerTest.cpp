@@ -79,6 +79,51 @@ TEST_F(AdsControllerTest, ARequestWithNoAdReadyIsLoggedClearedAndNotKept) {
     EXPECT_EQ(CountOf(kNotReady), 1);
 }
 
+struct IntervalCase {
+    const char* name;
+    float minimumSeconds;
+    std::vector<float> requestsAt;  // game seconds after the controller started
+    std::vector<bool> shown;        // whether each request shows an ad
+};
+
+void PrintTo(const IntervalCase& c, std::ostream* os) { *os << c.name; }
+
+class AdsInterval : public AdsControllerTest, public ::testing::WithParamInterface<IntervalCase> {};
+
+// Our own tuning of how often interstitials may come: a request too soon after the last shown ad
+// is dropped like one with no ad ready (the ad held waits for a later request); 0 drops none.
+TEST_P(AdsInterval, ARequestTooSoonAfterTheLastShownAdIsDropped) {
+    const IntervalCase& c = GetParam();
+    backend_->otherwise = Outcome::Succeed;
+    StartController(c.minimumSeconds);
+    const float start = platform::Time::time();
+    for (size_t i = 0; i < c.requestsAt.size(); ++i) {
+        SCOPED_TRACE("request at " + std::to_string(c.requestsAt[i]) + " s");
+        runner_.RunFor(start + c.requestsAt[i] - platform::Time::time());
+        // Closing starts the next load, which adds to the list: close a copy's ads.
+        const auto ads = backend_->ads;
+        for (const auto& ad : ads) {
+            if (ad->showing()) ad->Close();
+        }
+        const int showsBefore = TotalShows();
+        const size_t loadsBefore = backend_->loadedUnits.size();
+        GoogleAdMobController::adcounter = 1;
+        runner_.Step();
+        EXPECT_EQ(TotalShows() - showsBefore, c.shown[i] ? 1 : 0);
+        EXPECT_EQ(GoogleAdMobController::adcounter, 0) << "the request is consumed either way";
+        if (!c.shown[i]) {
+            EXPECT_EQ(backend_->loadedUnits.size(), loadsBefore) << "the ad held is kept for a later request";
+            EXPECT_EQ(CountOf(kNotReady), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AdsInterval,
+                         ::testing::Values(IntervalCase{"ZeroShowsEveryRequest", 0.0f, {1.0f, 1.5f, 2.0f}, {true, true, true}},
+                                           IntervalCase{"ThirtySecondsApart", 30.0f, {1.0f, 10.0f, 29.0f, 32.0f, 40.0f},
+                                                        {true, false, false, true, false}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AdsControllerTest, AnAdThatCannotShowIsNotShown) {
     backend_->otherwise = Outcome::Succeed;
     StartController();
