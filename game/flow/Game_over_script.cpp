@@ -1,6 +1,7 @@
 #include "game/flow/Game_over_script.h"
 
 #include "game/ads/GoogleAdMobController.h"
+#include "game/flow/finishScript.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/TypeBinder.h"
@@ -20,6 +21,8 @@ void Game_over_script::OnCollisionEnter(const Collision& collision) {
 }
 
 void Game_over_script::EndTheRun(const Ref<GameObject>& panel, const Ref<GameObject>& finish, const std::string& reason) {
+    // A won run stays won: past the arch no barrier, fall or floor takes the reward away.
+    if (const finishScript* line = finish ? finish->GetComponent<finishScript>() : nullptr; line && line->reached()) return;
     GoogleAdMobController::adcounter = 1;
     if (panel) {
         panel->SetActive(true);

@@ -27,7 +27,7 @@ class Game_over_script : public platform::Behaviour {
     void OnCollisionEnter(const platform::Collision& collision) override;
 
     /// What any end of a run does: the panel opens saying why, the finish goes, an interstitial is
-    /// asked for.
+    /// asked for. Nothing, once the vehicle has reached the finish.
     static void EndTheRun(const platform::Ref<platform::GameObject>& panel, const platform::Ref<platform::GameObject>& finish,
                           const std::string& reason);
 };

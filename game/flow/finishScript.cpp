@@ -35,6 +35,7 @@ void finishScript::Bind(TypeBinder<finishScript>& b) {
         .Field("Particle_6", &finishScript::Particle_6)
         .Field("After_Finish_camera", &finishScript::After_Finish_camera)
         .Field("After_Finish_camera_2", &finishScript::After_Finish_camera_2)
+        .Field("OnFinishReached", &finishScript::OnFinishReached)
         .Method("Show_Particles", &finishScript::Show_Particles)
         .Method("Show_Victory_panel", &finishScript::Show_Victory_panel)
         .Method("Show_Coin_panel", &finishScript::Show_Coin_panel)
@@ -69,11 +70,13 @@ void finishScript::OnCollisionEnter(const Collision& collision) {
     if (!collision.gameObject || !collision.gameObject->CompareTag("Vehicle")) return;
     // The vehicle passes through from now on, and the finish cannot fire twice.
     if (auto* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
+    reached_ = true;
     GoogleAdMobController::adcounter = 1;
     Invoke("Show_Particles", kParticlesDelay);
     SetActive(Hide_Ui, false);
     SetActive(Particle_5, true);
     if (game_finish_song) game_finish_song->Play();
+    OnFinishReached.Invoke();
 }
 
 void finishScript::Show_Particles() {

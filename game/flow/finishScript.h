@@ -4,6 +4,7 @@
 
 #include "game/flow/TwoStageLoader.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/EventHook.h"
 #include "platform/ui/Text.h"
 
 /// The finish line: records the level as the one played last, runs the celebration when the
@@ -40,6 +41,8 @@ class finishScript : public TwoStageLoader {
     platform::Ref<platform::GameObject> Particle_6;
     platform::Ref<platform::GameObject> After_Finish_camera;
     platform::Ref<platform::GameObject> After_Finish_camera_2;
+    /// Raised at the finish contact: the level kit brings the player's vehicle to a stop with it.
+    platform::EventHook OnFinishReached;
 
     void Start() override;
     void OnCollisionEnter(const platform::Collision& collision) override;
@@ -65,6 +68,8 @@ class finishScript : public TwoStageLoader {
     platform::Routine Restart_LoadLevelAsync() { return SecondStage(LoadTarget::Restart); }
     platform::Routine Home_LoadLevelAsync() { return SecondStage(LoadTarget::Home); }
 
+    /// The player's vehicle has touched the finish: the run is won, and nothing may end it now.
+    bool reached() const { return reached_; }
     int claimedCar() const { return Claimed_car; }
     const std::vector<int>& claimScratch() const { return vehicle_index_number_temp; }
     /// The car copy standing on the display stand, once the offer is shown.
@@ -79,4 +84,5 @@ private:
     int a = 0;
     int Unlocked_car_counter = 0;
     platform::Ref<platform::GameObject> offeredCar_;
+    bool reached_ = false;
 };

@@ -51,7 +51,8 @@ void VehicleCamera::Bind(TypeBinder<VehicleCamera>& b) {
         .Method("PoliceLightSwitch", &VehicleCamera::PoliceLightSwitch)
         .Method("Show_Race_Info_Panel", &VehicleCamera::Show_Race_Info_Panel)
         .Method("Hide_Race_Info_Panel_okbtn", &VehicleCamera::Hide_Race_Info_Panel_okbtn)
-        .Method("ShowCarUI", &VehicleCamera::ShowCarUI);
+        .Method("ShowCarUI", &VehicleCamera::ShowCarUI)
+        .Method("StopTheCar", &VehicleCamera::StopTheCar);
 }
 
 namespace {
@@ -107,6 +108,8 @@ void VehicleCamera::Update() {
 
     if (Input::GetKeyDown(KeyCode::G)) RestCar();
     if (Input::GetKeyDown(KeyCode::R)) Scenes().LoadScene(Scenes().GetActiveScene().buildIndex());
+
+    if (stopping_) BrakeToAStop();
 
     const float dt = Time::deltaTime();
     if (restTime != 0.0f) restTime = std::fabs(restTime) <= dt ? 0.0f : restTime - dt;
@@ -177,11 +180,11 @@ void VehicleCamera::ShowCarUI() {
 }
 
 void VehicleCamera::CarAccelForward(float amount) {
-    if (carScript) carScript->demands.accelFwd = amount;
+    if (carScript && !stopping_) carScript->demands.accelFwd = amount;
 }
 
 void VehicleCamera::CarAccelBack(float amount) {
-    if (carScript) carScript->demands.accelBack = amount;
+    if (carScript && !stopping_) carScript->demands.accelBack = amount;
 }
 
 void VehicleCamera::CarSteer(float amount) {
@@ -189,11 +192,28 @@ void VehicleCamera::CarSteer(float amount) {
 }
 
 void VehicleCamera::CarHandBrake(bool HBrakeing) {
-    if (carScript) carScript->demands.brake = HBrakeing;
+    if (carScript && !stopping_) carScript->demands.brake = HBrakeing;
 }
 
 void VehicleCamera::CarShift(bool Shifting) {
-    if (carScript) carScript->demands.shift = Shifting;
+    if (carScript && !stopping_) carScript->demands.shift = Shifting;
+}
+
+void VehicleCamera::StopTheCar() {
+    stopping_ = true;
+    BrakeToAStop();
+}
+
+void VehicleCamera::BrakeToAStop() {
+    if (!carScript) return;
+    // The foot brake while rolling (all wheels), then the hand brake: the pedal held at a stand
+    // would engage reverse and back the car away.
+    constexpr float kRollingSpeed = 6.0f;
+    const bool rolling = std::fabs(carScript->speed) > kRollingSpeed;
+    carScript->demands.accelFwd = 0.0f;
+    carScript->demands.accelBack = rolling ? -1.0f : 0.0f;
+    carScript->demands.brake = !rolling;
+    carScript->demands.shift = false;
 }
 
 void VehicleCamera::RestCar() {

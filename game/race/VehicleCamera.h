@@ -62,6 +62,10 @@ public:
     void RestCar();
     void CameraSwitch();
     void PoliceLightSwitch() {}
+    /// The run is over (the finish was reached): from now on the pedals, hand brake and boost
+    /// are ignored and the vehicle brakes to a stop by itself; steering still answers.
+    void StopTheCar();
+    bool stopping() const { return stopping_; }
     void Show_Race_Info_Panel();
     void Hide_Race_Info_Panel_okbtn();
 
@@ -77,12 +81,14 @@ private:
     void FollowChase(float dt);
     /// How far behind `lookPoint` along `direction` the chase camera can sit with a clear view.
     float AdjustLineOfSight(platform::Vector3 lookPoint, platform::Vector3 direction) const;
+    void BrakeToAStop();
 
     float yVelocity = 0.0f;
     float xVelocity = 0.0f;
     int gearst = 0;
     float thisAngle = -150.0f;
     float restTime = 0.0f;
+    bool stopping_ = false;
     platform::Ref<platform::Rigidbody> myRigidbody;
     platform::Ref<VehicleControl> carScript;
 };

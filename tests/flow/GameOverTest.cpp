@@ -95,6 +95,23 @@ TEST_F(GameOver, TheFinishCannotStartAfterAGameOver) {
     EXPECT_EQ(GoogleAdMobController::adcounter, 0);
 }
 
+// The other way round: once the vehicle has touched the finish, a hazard hit past the arch leaves
+// the won run alone (no panel, the finish and its timeline stay, no second ad).
+TEST_F(GameOver, AHazardAfterTheFinishEndsNothing) {
+    BuildHazard();
+    runner_.Step();
+    Drop("Vehicle");
+    runner_.RunFor(1.0f);
+    ASSERT_TRUE(finish_->reached());
+    GoogleAdMobController::adcounter = 0;
+    DropOnHazard("Vehicle");
+    runner_.RunFor(5.0f);
+    EXPECT_FALSE(Active("Game Over Panel"));
+    EXPECT_TRUE(finish_->gameObject()->activeSelf());
+    EXPECT_TRUE(Active("Coin Panel")) << "the celebration went on";
+    EXPECT_EQ(GoogleAdMobController::adcounter, 0);
+}
+
 TEST_F(GameOver, AnythingEnteringTheCelebrationTriggerSwitchesTheEffectsOn) {
     BuildFinish(2, 1);
     GameObject* volume = GameObject::Create("Celebration Trigger");
