@@ -62,6 +62,9 @@ struct Connection {
     void Fail(Fault kind, std::string why) {
         sqlite3_finalize(select);
         sqlite3_finalize(upsert);
+        // Closing would copy the log into a file that may be set aside next, changing the copy
+        // kept for the player and losing the log's own pages.
+        if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_close_v2(db);
         *this = Connection{nullptr, nullptr, nullptr, kind, std::move(why), false, schemaVersion};
     }
@@ -105,6 +108,12 @@ bool QueryText(Connection& c, const char* sql, std::string& out) {
     return false;
 }
 
+/// SQLite's check reports one problem a line; the store's log line stays one line.
+std::string OnOneLine(std::string text) {
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, "; ");
+    return text;
+}
+
 /// Reads the layout version of a store of ours; a newer one fails the connection as such.
 bool CheckVersion(Connection& c) {
     std::string version;
@@ -121,7 +130,7 @@ bool CheckOrCreateSchema(Connection& c) {
     std::string check;
     if (!QueryText(c, "PRAGMA quick_check(1)", check)) return false;
     if (check != "ok") {
-        c.Fail(Fault::Damaged, "integrity check: " + check);
+        c.Fail(Fault::Damaged, "integrity check: " + OnOneLine(check));
         return false;
     }
     std::string applicationId;
@@ -258,7 +267,7 @@ Connection ConnectReadOnly(const fs::path& file) {
             continue;
         }
         if (check != "ok" || applicationId != std::to_string(kApplicationId)) {
-            c.Fail(Fault::Damaged, check != "ok" ? "integrity check: " + check : "not a store of ours");
+            c.Fail(Fault::Damaged, check != "ok" ? "integrity check: " + OnOneLine(check) : "not a store of ours");
             return c;
         }
         std::string version;
@@ -363,7 +372,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const fs::path& file) {
         return OpenInMemory();
     }
     // An empty file holds nothing, and SQLite would drop the log beside the copy.
-    const int recovered = SizeOf(aside) > 0 ? RecoverReadableKeys(UriOf(aside) + "?mode=ro", kApplicationId, fresh.db, fresh.upsert) : 0;
+    const int recovered = SizeOf(aside) > 0 ? RecoverReadableKeys(aside, UriOf(aside) + "?mode=ro", kApplicationId, fresh.db, fresh.upsert) : 0;
     if (recovered > 0) {
         LogError(unreadable + "; moved it to " + Quoted(aside) + " and recovered " + std::to_string(recovered) +
                  " keys from it into a fresh store");

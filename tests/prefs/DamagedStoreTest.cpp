@@ -200,7 +200,16 @@ uint32_t BigEndian(const std::string& bytes, size_t at, size_t width) {
     return value;
 }
 
-TEST(DamagedPage, KeysOnEveryOtherPageAreRecoveredIntoTheFreshStore) {
+struct PageCase {
+    const char* name;
+    char type;  // the kind of page of the key table that is damaged
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedPage : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(DamagedPage, KeysOnEveryOtherPageAreRecoveredIntoTheFreshStore) {
     TempFolder folder;
     const fs::path file = folder / "prefs.sqlite";
     constexpr int kKeys = 1500;
@@ -208,15 +217,15 @@ TEST(DamagedPage, KeysOnEveryOtherPageAreRecoveredIntoTheFreshStore) {
         auto store = PreferenceStore::Open(file);
         for (int i = 0; i < kKeys; ++i) store->SetInt("PrchasedVehicle" + std::to_string(i), i + 1);
     }
-    // The leaf page in the middle of the key table, filled with garbage.
+    // The middle page of that kind, filled with garbage.
     std::string bytes = ReadBytes(file);
     const size_t pageSize = BigEndian(bytes, 16, 2);
-    std::vector<size_t> leaves;
+    std::vector<size_t> pages;
     for (size_t at = pageSize; at + pageSize <= bytes.size(); at += pageSize) {
-        if (bytes[at] == 0x0a) leaves.push_back(at);
+        if (bytes[at] == GetParam().type) pages.push_back(at);
     }
-    ASSERT_GT(leaves.size(), 10u);
-    const size_t damaged = leaves[leaves.size() / 2];
+    ASSERT_FALSE(pages.empty());
+    const size_t damaged = pages[pages.size() / 2];
     const uint32_t keysOnThePage = BigEndian(bytes, damaged + 3, 2);
     bytes.replace(damaged, pageSize, std::string(pageSize, '\x5a'));
     WriteBytes(file, bytes);
@@ -227,6 +236,7 @@ TEST(DamagedPage, KeysOnEveryOtherPageAreRecoveredIntoTheFreshStore) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(ReadBytes(copies.front()), bytes) << "the damaged file is kept as it was";
     ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].text.find('\n'), std::string::npos) << "one line: " << log.lines[0].text;
     EXPECT_NE(log.lines[0].text.find("recovered"), std::string::npos) << log.lines[0].text;
     EXPECT_NE(log.lines[0].text.find(copies.front().string()), std::string::npos) << log.lines[0].text;
 
@@ -248,6 +258,67 @@ TEST(DamagedPage, KeysOnEveryOtherPageAreRecoveredIntoTheFreshStore) {
     LogCapture reopenLog;
     EXPECT_EQ(PreferenceStore::Open(file)->GetInt("PrchasedVehicle0"), 1) << "the recovered keys are on disk";
     EXPECT_TRUE(reopenLog.lines.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, DamagedPage,
+                         ::testing::Values(PageCase{"Leaf", 0x0a}, PageCase{"Inner", 0x02}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The page numbers an inner page of the key table points to.
+std::vector<size_t> Children(const std::string& bytes, size_t pageAt) {
+    std::vector<size_t> children = {BigEndian(bytes, pageAt + 8, 4)};
+    const uint32_t cells = BigEndian(bytes, pageAt + 3, 2);
+    for (uint32_t i = 0; i < cells; ++i) children.push_back(BigEndian(bytes, pageAt + BigEndian(bytes, pageAt + 12 + 2 * i, 2), 4));
+    return children;
+}
+
+TEST(DamagedPage, AKeyBelowADamagedInnerPageIsRecoveredWithTheValueItsLogHolds) {
+    TempFolder folder;
+    const fs::path made = folder / "prefs-made.sqlite";
+    // Sorted among the others, so that walking the table from either end stops before it.
+    constexpr const char* kKey = "PrchasedVehicle75_Coin";
+    {
+        auto store = PreferenceStore::Open(made);
+        for (int i = 0; i < 1500; ++i) store->SetInt("PrchasedVehicle" + std::to_string(i), i + 1);
+        store->SetInt(kKey, 1234);
+    }
+    // The leaf holding the key and the inner page above it.
+    std::string bytes = ReadBytes(made);
+    const size_t pageSize = BigEndian(bytes, 16, 2);
+    const size_t leafAt = bytes.find(kKey) / pageSize * pageSize;
+    ASSERT_EQ(bytes[leafAt], 0x0a) << "the key sits on a leaf";
+    size_t parentAt = 0;
+    for (size_t at = pageSize; at + pageSize <= bytes.size(); at += pageSize) {
+        if (bytes[at] != 0x02) continue;
+        const auto children = Children(bytes, at);
+        if (std::find(children.begin(), children.end(), leafAt / pageSize + 1) != children.end()) parentAt = at;
+    }
+    ASSERT_NE(parentAt, 0u);
+
+    // A later run's coins, only in the log so far (the same width: no page changes shape).
+    const fs::path file = folder / "prefs.sqlite";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(made.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL; UPDATE prefs SET value = 1934 WHERE key = 'PrchasedVehicle75_Coin';", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    bytes.replace(parentAt, pageSize, std::string(pageSize, '\x5a'));
+    WriteBytes(file, bytes);
+    const std::string logBytes = ReadBytes(made.string() + "-wal");
+    WriteBytes(file.string() + "-wal", logBytes);
+    sqlite3_close(db);
+
+    LogCapture log;
+    auto store = PreferenceStore::Open(file);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].text.find('\n'), std::string::npos) << "one line: " << log.lines[0].text;
+    EXPECT_NE(log.lines[0].text.find("recovered"), std::string::npos) << log.lines[0].text;
+    EXPECT_EQ(store->GetInt(kKey), 1934) << "the log's copy of the page, not the older one in the file";
+    const auto copies = SetAsideCopies(folder.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies.front()), bytes) << "the damaged file is kept as it was, its log beside it";
+    EXPECT_EQ(ReadBytes(copies.front().string() + "-wal"), logBytes);
+    EXPECT_EQ(store->GetInt("PrchasedVehicle0"), 1);
 }
 
 struct NewerCase {
