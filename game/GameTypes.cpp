@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/ads/AdConsentScreen.h"
+#include "game/ads/HouseAdPictures.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "game/flow/Bike_Select.h"
@@ -72,6 +73,8 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     using platform::RegisterComponent;
     // Vehicle models loft their bodies with the spline toolkit's former, so its types come along.
     RegisterSplineTypes(registry);
+    // The house ads' card is the engine's; the cars and roads in its picture are the game's.
+    platform::HouseAdCard::SetPictureDrawer(&DrawHouseAdPicture);
     RegisterComponent<VehicleModel>(registry);
     RegisterComponent<LightGlow>(registry);
 

@@ -6,8 +6,10 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/ads/HouseAdCanvas.h"
 #include "platform/ui/OverlayDrawing.h"
 
 namespace platform {
@@ -35,23 +37,19 @@ void CentredText(ImDrawList& list, ImFont* font, const std::string& text, Vector
     list.AddText(font, size, at, ToImColor(color), text.c_str());
 }
 
-void FillEllipse(ImDrawList& list, Vector2 centre, float rx, float ry, Color color) {
-    constexpr int kSegments = 32;
-    std::vector<ImVec2> points;
-    points.reserve(kSegments);
-    for (int i = 0; i < kSegments; ++i) {
-        const float angle = 6.2831853f * static_cast<float>(i) / kSegments;
-        points.push_back({centre.x + rx * std::cos(angle), centre.y + ry * std::sin(angle)});
-    }
-    list.AddConvexPolyFilled(points.data(), kSegments, ToImColor(color));
-}
-
 void FillPolygon(ImDrawList& list, std::initializer_list<ImVec2> points, Color color) {
     const std::vector<ImVec2> copy(points);
     list.AddConvexPolyFilled(copy.data(), static_cast<int>(copy.size()), ToImColor(color));
 }
 
+HouseAdCard::PictureDrawer& PictureDrawerInUse() {
+    static HouseAdCard::PictureDrawer drawer;
+    return drawer;
+}
+
 }  // namespace
+
+void HouseAdCard::SetPictureDrawer(PictureDrawer drawer) { PictureDrawerInUse() = std::move(drawer); }
 
 Color HouseAdCard::CallToActionInk(Color accent) {
     // Dark letters on a light button, white on a dark one, so the label always reads.
@@ -133,147 +131,12 @@ void HouseAdCard::DrawPicture(ImDrawList& list) const {
     const float s = layout_.scale;
     const float rounding = 18 * s;
     list.AddRectFilled(V(box.min - Vector2{6 * s, 6 * s}), V(box.max + Vector2{6 * s, 6 * s}), ToImColor(Color::white()), rounding + 6 * s);
+    const PictureDrawer& drawer = PictureDrawerInUse();
+    if (!drawer) return;
     list.PushClipRect(V(box.min), V(box.max), true);
-    list.AddRectFilledMultiColor(V(box.min), V(box.max), ToImColor({0.55f, 0.8f, 1, 1}), ToImColor({0.55f, 0.8f, 1, 1}),
-                                 ToImColor({0.9f, 0.96f, 1, 1}), ToImColor({0.9f, 0.96f, 1, 1}));
-    if (promotion_.picture == HouseAdPromotion::Picture::Car) {
-        const float height = box.max.y - box.min.y;
-        const float width = box.max.x - box.min.x;
-        const float groundTop = box.min.y + height * 0.62f;
-        list.AddCircleFilled(V(box.max.x - width * 0.16f, box.min.y + height * 0.24f), height * 0.13f, ToImColor({1, 0.95f, 0.6f, 1}), 40);
-        // Distant hills, then the verge and the road the car drives on.
-        FillPolygon(list, {V(box.min.x, groundTop), V(box.min.x + width * 0.25f, groundTop - height * 0.2f), V(box.min.x + width * 0.5f, groundTop)},
-                    {0.42f, 0.7f, 0.42f, 1});
-        FillPolygon(list, {V(box.min.x + width * 0.35f, groundTop), V(box.min.x + width * 0.65f, groundTop - height * 0.26f), V(box.max.x, groundTop)},
-                    {0.36f, 0.62f, 0.38f, 1});
-        list.AddRectFilled(V(box.min.x, groundTop), V(box.max), ToImColor({0.3f, 0.6f, 0.26f, 1}));
-        const float roadTop = groundTop + height * 0.1f;
-        const float roadBottom = box.max.y - height * 0.04f;
-        list.AddRectFilled(V(box.min.x, roadTop), V(box.max.x, roadBottom), ToImColor({0.22f, 0.23f, 0.26f, 1}));
-        const float laneY = (roadTop + roadBottom) * 0.5f;
-        for (float x = box.min.x + 10 * s; x < box.max.x; x += 90 * s) {
-            list.AddRectFilled(V(x, laneY - 3 * s), V(x + 50 * s, laneY + 3 * s), ToImColor({1, 1, 1, 0.9f}));
-        }
-        const float carSize = std::min(width * 0.52f, height * 1.1f);
-        // On the near lane, below the dashes.
-        const Vector2 carBase{box.min.x + width * 0.55f, laneY + (roadBottom - laneY) * 0.6f};
-        // Speed lines behind the car.
-        for (int i = 0; i < 4; ++i) {
-            const float y = carBase.y - carSize * (0.12f + 0.07f * static_cast<float>(i));
-            const float x1 = carBase.x - carSize * 0.55f;
-            list.AddLine(V(x1 - carSize * (0.3f + 0.08f * static_cast<float>(i % 2)), y), V(x1, y), ToImColor({1, 1, 1, 0.8f}), 4 * s);
-        }
-        DrawCar(list, carBase, carSize);
-    } else {
-        DrawLevel(list);
-    }
+    HouseAdCanvas canvas(list);
+    drawer(canvas, promotion_, box, s);
     list.PopClipRect();
-}
-
-void HouseAdCard::DrawCar(ImDrawList& list, Vector2 base, float size) const {
-    // A side view facing right; `base` is the middle of the car where the tyres touch the road.
-    const float L = size * 0.5f;  // half length
-    const Color paint = promotion_.main;
-    FillEllipse(list, base + Vector2{0, size * 0.01f}, L * 1.05f, size * 0.045f, {0, 0, 0, 0.35f});
-    const float sill = base.y - size * 0.07f;
-    const float belt = base.y - size * 0.2f;
-    const float roof = base.y - size * 0.33f;
-    FillPolygon(list, {V(base.x - L, sill), V(base.x - L, belt + size * 0.02f), V(base.x - L * 0.9f, belt), V(base.x + L * 0.72f, belt),
-                       V(base.x + L, belt + size * 0.05f), V(base.x + L, sill)},
-                paint);
-    FillPolygon(list, {V(base.x - L * 0.62f, belt), V(base.x - L * 0.46f, roof), V(base.x + L * 0.12f, roof), V(base.x + L * 0.44f, belt)}, paint);
-    // Glass: two side windows split by the door pillar.
-    const Color glass{0.16f, 0.22f, 0.32f, 1};
-    const float glassTop = roof + size * 0.025f;
-    FillPolygon(list, {V(base.x - L * 0.54f, belt), V(base.x - L * 0.42f, glassTop), V(base.x - L * 0.12f, glassTop), V(base.x - L * 0.12f, belt)}, glass);
-    FillPolygon(list, {V(base.x - L * 0.04f, belt), V(base.x - L * 0.04f, glassTop), V(base.x + L * 0.1f, glassTop), V(base.x + L * 0.35f, belt)}, glass);
-    list.AddRectFilled(V(base.x - L * 0.95f, belt + size * 0.045f), V(base.x + L * 0.95f, belt + size * 0.07f), ToImColor(promotion_.accent));
-    list.AddRectFilled(V(base.x + L * 0.9f, belt + size * 0.02f), V(base.x + L, belt + size * 0.05f), ToImColor({1, 0.95f, 0.7f, 1}));
-    list.AddRectFilled(V(base.x - L, belt + size * 0.025f), V(base.x - L * 0.94f, belt + size * 0.055f), ToImColor({0.95f, 0.1f, 0.08f, 1}));
-    list.AddRectFilled(V(base.x - L, sill - size * 0.02f), V(base.x + L, sill), ToImColor(Shade(paint, 0.55f)));
-    for (const float at : {-0.6f, 0.62f}) {
-        const Vector2 hub{base.x + L * at, base.y - size * 0.08f};
-        // The wheel arch: the upper half of a dark disc just wider than the tyre.
-        list.PathArcTo(V(hub), size * 0.105f, 3.1415927f, 6.2831853f, 20);
-        list.PathFillConvex(ToImColor(Shade(paint, 0.35f)));
-        list.AddCircleFilled(V(hub), size * 0.085f, ToImColor({0.08f, 0.08f, 0.09f, 1}), 32);
-        list.AddCircleFilled(V(hub), size * 0.05f, ToImColor({0.78f, 0.8f, 0.84f, 1}), 24);
-        list.AddCircleFilled(V(hub), size * 0.015f, ToImColor({0.3f, 0.3f, 0.34f, 1}), 12);
-    }
-}
-
-void HouseAdCard::DrawLevel(ImDrawList& list) const {
-    const Box& box = layout_.picture;
-    const float s = layout_.scale;
-    const float width = box.max.x - box.min.x;
-    const float height = box.max.y - box.min.y;
-    const float horizon = box.min.y + height * 0.38f;
-    const Color ground = promotion_.main;
-    list.AddCircleFilled(V(box.min.x + width * 0.2f, horizon - height * 0.05f), height * 0.16f, ToImColor({1, 0.7f, 0.3f, 1}), 40);
-    FillPolygon(list, {V(box.min.x, horizon), V(box.min.x + width * 0.3f, horizon - height * 0.16f), V(box.min.x + width * 0.6f, horizon)},
-                Shade(ground, 0.75f));
-    FillPolygon(list, {V(box.min.x + width * 0.45f, horizon), V(box.min.x + width * 0.78f, horizon - height * 0.2f), V(box.max.x, horizon)},
-                Shade(ground, 0.85f));
-    list.AddRectFilled(V(box.min.x, horizon), V(box.max), ToImColor(ground));
-    // One bending road from the bottom edge to the horizon, wide near and narrow far.
-    const ImVec2 p0{box.min.x + width * 0.45f, box.max.y + 10 * s};
-    const ImVec2 p1{box.min.x + width * 0.95f, box.min.y + height * 0.75f};
-    const ImVec2 p2{box.min.x + width * 0.1f, box.min.y + height * 0.55f};
-    const ImVec2 p3{box.min.x + width * 0.58f, horizon + 4 * s};
-    constexpr int kSteps = 48;
-    auto at = [&](float t) {
-        const float u = 1 - t;
-        return ImVec2{u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
-                      u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y};
-    };
-    // The road is a strip of quads whose edges follow the curve, drawn as a white verge first
-    // and the asphalt over it, so bends stay closed.
-    auto edge = [&](float t, float extra, float side) {
-        const ImVec2 here = at(t);
-        const ImVec2 ahead = at(std::min(t + 0.01f, 1.0f));
-        const ImVec2 behind = at(std::max(t - 0.01f, 0.0f));
-        float dx = ahead.x - behind.x;
-        float dy = ahead.y - behind.y;
-        const float length = std::sqrt(dx * dx + dy * dy);
-        if (length > 0.0f) {
-            dx /= length;
-            dy /= length;
-        }
-        const float half = ((1 - t) * 34 + 4) * s + extra;
-        return ImVec2{here.x - dy * half * side, here.y + dx * half * side};
-    };
-    for (const auto& [extra, colour] : {std::pair{5 * s, Color{0.96f, 0.96f, 0.96f, 1}}, std::pair{0.0f, Color{0.24f, 0.25f, 0.28f, 1}}}) {
-        for (int i = 0; i < kSteps; ++i) {
-            const float t0 = static_cast<float>(i) / kSteps;
-            const float t1 = static_cast<float>(i + 1) / kSteps;
-            list.AddQuadFilled(edge(t0, extra, 1), edge(t1, extra, 1), edge(t1, extra, -1), edge(t0, extra, -1), ToImColor(colour));
-        }
-    }
-    for (int i = 0; i < kSteps; i += 2) {
-        const float t0 = static_cast<float>(i) / kSteps;
-        const float t1 = static_cast<float>(i + 1) / kSteps;
-        list.AddLine(at(t0), at(t1), ToImColor({1, 1, 1, 0.9f}), std::max(1.0f, (1 - t0) * 5 * s));
-    }
-    // Coins along the road and the finish arch with its chequered banner.
-    for (const float t : {0.2f, 0.4f, 0.6f}) {
-        const ImVec2 coin = at(t);
-        const float r = ((1 - t) * 16 + 5) * s;
-        list.AddCircleFilled({coin.x, coin.y - r * 1.6f}, r, ToImColor({1, 0.8f, 0.1f, 1}), 20);
-        list.AddCircle({coin.x, coin.y - r * 1.6f}, r * 0.65f, ToImColor({0.85f, 0.55f, 0.05f, 1}), 20, 2 * s);
-    }
-    const ImVec2 finish = at(0.86f);
-    const float half = 34 * s;
-    const float tall = 46 * s;
-    list.AddRectFilled({finish.x - half - 4 * s, finish.y - tall}, {finish.x - half, finish.y}, ToImColor({0.9f, 0.9f, 0.9f, 1}));
-    list.AddRectFilled({finish.x + half, finish.y - tall}, {finish.x + half + 4 * s, finish.y}, ToImColor({0.9f, 0.9f, 0.9f, 1}));
-    const float cell = half / 4;
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 8; ++column) {
-            const bool dark = (row + column) % 2 == 0;
-            const ImVec2 min{finish.x - half + column * cell, finish.y - tall - 2 * cell + row * cell};
-            list.AddRectFilled(min, {min.x + cell, min.y + cell}, ToImColor(dark ? Color{0.1f, 0.1f, 0.1f, 1} : Color::white()));
-        }
-    }
 }
 
 void HouseAdCard::DrawClose(ImDrawList& list, ImFont* font) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/ads/HouseAdPromotion.h"
 #include "platform/math/Vector2.h"
 
@@ -8,9 +10,13 @@ struct ImFont;
 
 namespace platform {
 
+class HouseAdCanvas;
+
 /// The full-screen card of a house ad: where its parts sit on a screen of a given size, which
-/// part a point lands on, and how it is drawn. Rectangles are in pixels from the top left (the
-/// overlay's coordinates).
+/// part a point lands on, when it can be closed, and its frame (sky, badge, title, tagline, the
+/// picture's frame, call to action, close button). The picture inside the frame is the game's:
+/// it hands the card a picture drawer. Rectangles are in pixels from the top left (the overlay's
+/// coordinates).
 class HouseAdCard {
 public:
     /// Seconds after opening before the card can be closed.
@@ -33,6 +39,12 @@ public:
     };
     enum class Part { None, Close, Creative };
 
+    /// Draws a promotion's picture into the frame `picture` (the canvas clips to it) at `scale`.
+    using PictureDrawer =
+        std::function<void(HouseAdCanvas& canvas, const HouseAdPromotion& promotion, const Box& picture, float scale)>;
+    /// The drawer of every card's picture; without one the frame stays empty.
+    static void SetPictureDrawer(PictureDrawer drawer);
+
     HouseAdCard(const HouseAdPromotion& promotion, float screenWidth, float screenHeight);
 
     const HouseAdPromotion& promotion() const { return promotion_; }
@@ -54,8 +66,6 @@ public:
 
 private:
     void DrawPicture(ImDrawList& list) const;
-    void DrawCar(ImDrawList& list, Vector2 centre, float size) const;
-    void DrawLevel(ImDrawList& list) const;
     void DrawClose(ImDrawList& list, ImFont* font) const;
 
     HouseAdPromotion promotion_;

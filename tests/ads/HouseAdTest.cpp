@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/HouseAd.h"
+#include "platform/ads/HouseAdCanvas.h"
 #include "platform/ads/HouseAdBackend.h"
 #include "platform/ads/HouseAdService.h"
 #include "platform/app/HeadlessRunner.h"
@@ -14,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/HoldButton.h"
 #include "platform/ui/UIScript.h"
@@ -237,6 +239,41 @@ TEST_F(HouseAdTest, DestroyingTheShownAdTakesTheCardDownWithoutEvents) {
     ad->Show();
     runner_.Step();
     EXPECT_EQ(events_.failedToShow, 1) << "a destroyed ad cannot show";
+}
+
+TEST_F(HouseAdTest, TheCardLeavesItsPictureToTheDrawerItIsGivenAndDrawsOnlyTheFrameWithoutOne) {
+    runner_.engine().GetOrAddSystem<RenderSystem>();
+    struct Seen {
+        int calls = 0;
+        HouseAdCard::Box box;
+        float scale = 0.0f;
+        std::string title;
+    } seen;
+    HouseAdCard::SetPictureDrawer([&seen](HouseAdCanvas& canvas, const HouseAdPromotion& promotion, const HouseAdCard::Box& box,
+                                          float scale) {
+        ++seen.calls;
+        seen.box = box;
+        seen.scale = scale;
+        seen.title = promotion.title;
+        canvas.Rect(box.min, box.max, Color::red());
+    });
+    std::shared_ptr<InterstitialAd> ad = Load();
+    ASSERT_NE(ad, nullptr);
+    ad->Show();
+    runner_.Step();
+    ASSERT_NE(HouseAdService::Current()->card(), nullptr);
+    EXPECT_GE(seen.calls, 1) << "the card asks for its picture when it is drawn";
+    const HouseAdCard::Layout& layout = Card().layout();
+    EXPECT_EQ(seen.box.min, layout.picture.min);
+    EXPECT_EQ(seen.box.max, layout.picture.max);
+    EXPECT_EQ(seen.scale, layout.scale);
+    EXPECT_EQ(seen.title, Card().promotion().title);
+
+    HouseAdCard::SetPictureDrawer(nullptr);
+    const int calls = seen.calls;
+    runner_.Step(3);
+    EXPECT_EQ(seen.calls, calls);
+    EXPECT_NE(HouseAdService::Current()->card(), nullptr) << "the card itself still shows";
 }
 
 TEST_F(HouseAdTest, TheCardStaysUpAcrossASceneLoad) {
