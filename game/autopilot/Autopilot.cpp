@@ -34,11 +34,11 @@ void Autopilot::Bind(TypeBinder<Autopilot>& b) {
         .Field("steerRight", &Autopilot::steerRight)
         .Field("resetButton", &Autopilot::resetButton)
         .Field("gameOverPanel", &Autopilot::gameOverPanel)
-        .Field("cruiseSpeed", &Autopilot::cruiseSpeed)
-        .Field("cornerGrip", &Autopilot::cornerGrip)
-        .Field("braking", &Autopilot::braking)
-        .Field("hazardMargin", &Autopilot::hazardMargin)
-        .Field("jumpSpeed", &Autopilot::jumpSpeed);
+        .Field("cruiseSpeed", &Autopilot::cruiseSpeed, 1, 100)
+        .Field("cornerGrip", &Autopilot::cornerGrip, 0.5, 30)
+        .Field("braking", &Autopilot::braking, 0.5, 50)
+        .Field("hazardMargin", &Autopilot::hazardMargin, 0, 20)
+        .Field("jumpSpeed", &Autopilot::jumpSpeed, 0, 100);
 }
 
 namespace {

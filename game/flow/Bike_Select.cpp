@@ -9,7 +9,7 @@
 using namespace platform;
 
 void Bike_Select::Bind(TypeBinder<Bike_Select>& b) {
-    b.Field("cameraRotateSpeed", &Bike_Select::cameraRotateSpeed)
+    b.Field("cameraRotateSpeed", &Bike_Select::cameraRotateSpeed, -1000, 1000)
         .Field("vehicleRoot", &Bike_Select::vehicleRoot)
         .Field("Bike_prefabs", &Bike_Select::Bike_prefabs)
         .Method("Next_Vehicle", &Bike_Select::Next_Vehicle)

@@ -12,13 +12,13 @@
 
 using namespace platform;
 
-void CarPrefab::Bind(RecordBinder<CarPrefab>& b) { b.Field("vehicle", &CarPrefab::vehicle).Field("price", &CarPrefab::price); }
+void CarPrefab::Bind(RecordBinder<CarPrefab>& b) { b.Field("vehicle", &CarPrefab::vehicle).Field("price", &CarPrefab::price, 0, 1000000000); }
 
 void Car_Select::Bind(TypeBinder<Car_Select>& b) {
     b.Field("Total_Coin", &Car_Select::Total_Coin)
         .Field("Buy_Panel", &Car_Select::Buy_Panel)
         .Field("Next_btn", &Car_Select::Next_btn)
-        .Field("cameraRotateSpeed", &Car_Select::cameraRotateSpeed)
+        .Field("cameraRotateSpeed", &Car_Select::cameraRotateSpeed, -1000, 1000)
         .Field("vehicleRoot", &Car_Select::vehicleRoot)
         .Field("vehicle_cost", &Car_Select::vehicle_cost)
         .Field("Car_prefabs", &Car_Select::Car_prefabs)

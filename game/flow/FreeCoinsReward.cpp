@@ -6,7 +6,7 @@
 using namespace platform;
 
 void FreeCoinsReward::Bind(TypeBinder<FreeCoinsReward>& b) {
-    b.Field("reward", &FreeCoinsReward::reward).Method("AdOpened", &FreeCoinsReward::AdOpened).Method("Grant", &FreeCoinsReward::Grant);
+    b.Field("reward", &FreeCoinsReward::reward, 0, 1000000).Method("AdOpened", &FreeCoinsReward::AdOpened).Method("Grant", &FreeCoinsReward::Grant);
 }
 
 void FreeCoinsReward::Grant() {

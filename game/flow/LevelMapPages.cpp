@@ -13,7 +13,7 @@ using namespace platform;
 
 void LevelMapPages::Bind(TypeBinder<LevelMapPages>& b) {
     b.Field("Pages", &LevelMapPages::Pages)
-        .Field("TilesPerPage", &LevelMapPages::TilesPerPage)
+        .Field("TilesPerPage", &LevelMapPages::TilesPerPage, 1, 100)
         .Field("PageLabel", &LevelMapPages::PageLabel)
         .Method("NextPage", &LevelMapPages::NextPage)
         .Method("PreviousPage", &LevelMapPages::PreviousPage)

@@ -12,8 +12,8 @@ using namespace platform;
 
 void LockedTile::Bind(TypeBinder<LockedTile>& b) {
     b.Field("Tile", &LockedTile::Tile)
-        .Field("ShakeSeconds", &LockedTile::ShakeSeconds)
-        .Field("ShakeDistance", &LockedTile::ShakeDistance)
+        .Field("ShakeSeconds", &LockedTile::ShakeSeconds, 0, 10)
+        .Field("ShakeDistance", &LockedTile::ShakeDistance, 0, 1000)
         .Method("Refuse", &LockedTile::Refuse);
 }
 

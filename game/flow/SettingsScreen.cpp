@@ -17,7 +17,7 @@ void SettingsScreen::Bind(TypeBinder<SettingsScreen>& b) {
         .Field("steeringLabel", &SettingsScreen::steeringLabel)
         .Field("cameraLabel", &SettingsScreen::cameraLabel)
         .Field("confirmPanel", &SettingsScreen::confirmPanel)
-        .Field("carCount", &SettingsScreen::carCount)
+        .Field("carCount", &SettingsScreen::carCount, 0, 1000)
         .Method("SoundDown", &SettingsScreen::SoundDown)
         .Method("SoundUp", &SettingsScreen::SoundUp)
         .Method("MusicDown", &SettingsScreen::MusicDown)

@@ -10,7 +10,7 @@
 using namespace platform;
 
 void HazardMotion::Bind(TypeBinder<HazardMotion>& b) {
-    b.Field("period", &HazardMotion::period).Field("phase", &HazardMotion::phase);
+    b.Field("period", &HazardMotion::period, 0.1, 600).Field("phase", &HazardMotion::phase, 0, 1);
 }
 
 float HazardMotion::SwingAt(float seconds) const {

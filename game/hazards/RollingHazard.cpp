@@ -4,7 +4,7 @@
 
 using namespace platform;
 
-void RollingHazard::Bind(TypeBinder<RollingHazard>& b) { b.Field("radius", &RollingHazard::radius); }
+void RollingHazard::Bind(TypeBinder<RollingHazard>& b) { b.Field("radius", &RollingHazard::radius, 0.05, 20); }
 
 void RollingHazard::Pose(float swing, Vector3& position, Quaternion& rotation) const {
     const Quaternion start = rotation;

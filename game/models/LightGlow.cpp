@@ -9,8 +9,8 @@
 using namespace platform;
 
 void LightGlow::Bind(TypeBinder<LightGlow>& b) {
-    b.Field("light", &LightGlow::light).Field("lens", &LightGlow::lens).Field("fullIntensity", &LightGlow::fullIntensity)
-        .Field("restingGlow", &LightGlow::restingGlow);
+    b.Field("light", &LightGlow::light).Field("lens", &LightGlow::lens).Field("fullIntensity", &LightGlow::fullIntensity, 0.001, 100)
+        .Field("restingGlow", &LightGlow::restingGlow, 0, 1);
 }
 
 void LightGlow::LateUpdate() {

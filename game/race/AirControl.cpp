@@ -13,9 +13,9 @@
 using namespace platform;
 
 void AirControl::Bind(TypeBinder<AirControl>& b) {
-    b.Field("levelling", &AirControl::levelling)
-        .Field("damping", &AirControl::damping)
-        .Field("maxAngularAcceleration", &AirControl::maxAngularAcceleration);
+    b.Field("levelling", &AirControl::levelling, 0, 100)
+        .Field("damping", &AirControl::damping, 0, 100)
+        .Field("maxAngularAcceleration", &AirControl::maxAngularAcceleration, 0, 1000);
 }
 
 void AirControl::OnCollisionEnter(const Collision&) { bodyTouching_ = true; }

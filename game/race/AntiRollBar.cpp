@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-void AntiRollBar::Bind(TypeBinder<AntiRollBar>& b) { b.Field("stiffness", &AntiRollBar::stiffness); }
+void AntiRollBar::Bind(TypeBinder<AntiRollBar>& b) { b.Field("stiffness", &AntiRollBar::stiffness, 0, 1000000.0); }
 
 void AntiRollBar::FixedUpdate() {
     VehicleControl* vehicle = vehicle_.Get(*this);

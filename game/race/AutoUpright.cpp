@@ -12,7 +12,7 @@
 using namespace platform;
 
 void AutoUpright::Bind(TypeBinder<AutoUpright>& b) {
-    b.Field("tiltLimit", &AutoUpright::tiltLimit).Field("waitSeconds", &AutoUpright::waitSeconds);
+    b.Field("tiltLimit", &AutoUpright::tiltLimit, 0, 180).Field("waitSeconds", &AutoUpright::waitSeconds, 0, 60);
 }
 
 void AutoUpright::FixedUpdate() {

@@ -33,12 +33,12 @@ Heading FlatHeading(const Transform& pose) {
 }  // namespace
 
 void BikeBalance::Bind(TypeBinder<BikeBalance>& b) {
-    b.Field("maxLean", &BikeBalance::maxLean)
-        .Field("maxLeanRate", &BikeBalance::maxLeanRate)
-        .Field("tyreSlip", &BikeBalance::tyreSlip)
-        .Field("stiffness", &BikeBalance::stiffness)
-        .Field("damping", &BikeBalance::damping)
-        .Field("maxAngularAcceleration", &BikeBalance::maxAngularAcceleration);
+    b.Field("maxLean", &BikeBalance::maxLean, 0, 80)
+        .Field("maxLeanRate", &BikeBalance::maxLeanRate, 0, 1000)
+        .Field("tyreSlip", &BikeBalance::tyreSlip, 0, 20)
+        .Field("stiffness", &BikeBalance::stiffness, 0, 1000000.0)
+        .Field("damping", &BikeBalance::damping, 0, 1000000.0)
+        .Field("maxAngularAcceleration", &BikeBalance::maxAngularAcceleration, 0, 10000);
 }
 
 float BikeBalance::BalancedLean(float lateralAcceleration, float maxLeanDegrees) {

@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-void CollectableItem::Bind(TypeBinder<CollectableItem>& b) { b.Field("_quantity", &CollectableItem::_quantity); }
+void CollectableItem::Bind(TypeBinder<CollectableItem>& b) { b.Field("_quantity", &CollectableItem::_quantity, 0, 1000000); }
 
 void CollectableItem::OnTriggerEnter2D(Collider2D&) {
     // Without a camera or a coin effect in the scene (a set-up error) the coins are lost, but the

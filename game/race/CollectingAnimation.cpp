@@ -13,11 +13,11 @@
 using namespace platform;
 
 void CollectingAnimation::Bind(TypeBinder<CollectingAnimation>& b) {
-    b.Field("_moveUpFactor", &CollectingAnimation::_moveUpFactor)
-        .Field("_moveHorizontalFactor", &CollectingAnimation::_moveHorizontalFactor)
-        .Field("_scaleDiminutionFactor", &CollectingAnimation::_scaleDiminutionFactor)
-        .Field("_expansionDuration", &CollectingAnimation::_expansionDuration)
-        .Field("_animationSpeed", &CollectingAnimation::_animationSpeed)
+    b.Field("_moveUpFactor", &CollectingAnimation::_moveUpFactor, 0, 1000)
+        .Field("_moveHorizontalFactor", &CollectingAnimation::_moveHorizontalFactor, 0, 1000)
+        .Field("_scaleDiminutionFactor", &CollectingAnimation::_scaleDiminutionFactor, 0, 100)
+        .Field("_expansionDuration", &CollectingAnimation::_expansionDuration, 0, 60)
+        .Field("_animationSpeed", &CollectingAnimation::_animationSpeed, 0, 100)
         .Field("_image", &CollectingAnimation::_image)
         .Method("StartAnimation", &CollectingAnimation::StartAnimation)
         .Method("CollectAnimation", &CollectingAnimation::CollectAnimation);

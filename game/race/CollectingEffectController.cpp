@@ -10,11 +10,11 @@ Ref<CollectingEffectController> CollectingEffectController::_instance;
 void CollectingEffectController::Bind(TypeBinder<CollectingEffectController>& b) {
     b.Field("_playSoundMode", &CollectingEffectController::_playSoundMode)
         .Field("_expansionMode", &CollectingEffectController::_expansionMode)
-        .Field("_emissionRate", &CollectingEffectController::_emissionRate)
+        .Field("_emissionRate", &CollectingEffectController::_emissionRate, 0, 60)
         .Field("_itemDisplayer", &CollectingEffectController::_itemDisplayer)
         .Field("_popPosition", &CollectingEffectController::_popPosition)
         .Field("_itemPrefab", &CollectingEffectController::_itemPrefab)
-        .Field("_delayedQuantity", &CollectingEffectController::_delayedQuantity)
+        .Field("_delayedQuantity", &CollectingEffectController::_delayedQuantity, 0, 1000)
         .Method("CollectItem", &CollectingEffectController::CollectItemByName)
         .Method("PlayCollectingSound", &CollectingEffectController::PlayCollectingSound)
         .Method("Call_collectItem", &CollectingEffectController::Call_collectItem)

@@ -12,15 +12,15 @@ using namespace platform;
 Ref<CurveController> CurveController::Static;
 
 void CurveController::Bind(TypeBinder<CurveController>& b) {
-    b.Field("startX", &CurveController::startX)
-        .Field("startY", &CurveController::startY)
-        .Field("EndX", &CurveController::EndX)
-        .Field("EndY", &CurveController::EndY)
-        .Field("SpeedToChange", &CurveController::SpeedToChange)
-        .Field("TimeToChange", &CurveController::TimeToChange)
-        .Field("TargetX", &CurveController::TargetX)
-        .Field("TargetY", &CurveController::TargetY)
-        .Field("Distance", &CurveController::Distance)
+    b.Field("startX", &CurveController::startX, -0.1, 0.1)
+        .Field("startY", &CurveController::startY, -0.1, 0.1)
+        .Field("EndX", &CurveController::EndX, -0.1, 0.1)
+        .Field("EndY", &CurveController::EndY, -0.1, 0.1)
+        .Field("SpeedToChange", &CurveController::SpeedToChange, 0, 100)
+        .Field("TimeToChange", &CurveController::TimeToChange, 0, 3600)
+        .Field("TargetX", &CurveController::TargetX, -0.1, 0.1)
+        .Field("TargetY", &CurveController::TargetY, -0.1, 0.1)
+        .Field("Distance", &CurveController::Distance, 0, 10000)
         .Field("canUpdate", &CurveController::canUpdate)
         .Method("XCurve", &CurveController::XCurve)
         .Method("YCurve", &CurveController::YCurve);

@@ -14,10 +14,10 @@ using namespace platform;
 
 void Skidmarks::Bind(TypeBinder<Skidmarks>& b) {
     b.Field("maxMarks", &Skidmarks::maxMarks, 1, Skidmarks::kMostMarks)
-        .Field("markWidth", &Skidmarks::markWidth)
-        .Field("groundOffset", &Skidmarks::groundOffset)
-        .Field("minDistance", &Skidmarks::minDistance)
-        .Field("indexShift", &Skidmarks::indexShift);
+        .Field("markWidth", &Skidmarks::markWidth, 0, 10)
+        .Field("groundOffset", &Skidmarks::groundOffset, 0, 1)
+        .Field("minDistance", &Skidmarks::minDistance, 0, 100)
+        .Field("indexShift", &Skidmarks::indexShift, -65536, 65536);
 }
 
 void Skidmarks::Awake() {

@@ -19,11 +19,11 @@ constexpr float kRadiansToDegrees = 57.29578f;
 void SteeringWheel::Bind(TypeBinder<SteeringWheel>& b) {
     b.Field("steeringWheel", &SteeringWheel::steeringWheel)
         .Field("backToZeroDegreeRotation", &SteeringWheel::backToZeroDegreeRotation)
-        .Field("maxAngle", &SteeringWheel::maxAngle)
-        .Field("returnValue", &SteeringWheel::returnValue)
+        .Field("maxAngle", &SteeringWheel::maxAngle, 0, 1080)
+        .Field("returnValue", &SteeringWheel::returnValue, 0, 10000)
         .Field("spinBackToCenter", &SteeringWheel::spinBackToCenter)
-        .Field("spinBackToCenterPositionSpeed", &SteeringWheel::spinBackToCenterPositionSpeed)
-        .Field("rotation", &SteeringWheel::rotation)
+        .Field("spinBackToCenterPositionSpeed", &SteeringWheel::spinBackToCenterPositionSpeed, 0, 10000)
+        .Field("rotation", &SteeringWheel::rotation, -1080, 1080)
         .Method("OnDragEnd", &SteeringWheel::OnDragEnd);
 }
 

@@ -8,7 +8,7 @@
 using namespace platform;
 
 void TractionControl::Bind(TypeBinder<TractionControl>& b) {
-    b.Field("slipLimit", &TractionControl::slipLimit).Field("cut", &TractionControl::cut);
+    b.Field("slipLimit", &TractionControl::slipLimit, 0, 100).Field("cut", &TractionControl::cut, 0, 1);
 }
 
 float TractionControl::KeptDrive(float motorTorque, float forwardSlip, bool grounded, float slipLimit, float cut) {

@@ -42,8 +42,8 @@ void VehicleControl::Bind(TypeBinder<VehicleControl>& b) {
         .Field("carSounds", &VehicleControl::carSounds)
         .Field("carParticles", &VehicleControl::carParticles)
         .Field("carSetting", &VehicleControl::carSetting)
-        .Field("efficiencyTable", &VehicleControl::efficiencyTable)
-        .Field("efficiencyTableStep", &VehicleControl::efficiencyTableStep)
+        .Field("efficiencyTable", &VehicleControl::efficiencyTable, 0, 10)
+        .Field("efficiencyTableStep", &VehicleControl::efficiencyTableStep, 1, 100000.0)
         .Method("ShiftUp", &VehicleControl::ShiftUp)
         .Method("ShiftDown", &VehicleControl::ShiftDown);
 }

@@ -20,7 +20,7 @@ void ConnectWheel::Bind(RecordBinder<ConnectWheel>& b) {
 }
 
 void WheelSetting::Bind(RecordBinder<WheelSetting>& b) {
-    b.Field("Radius", &WheelSetting::Radius).Field("Weight", &WheelSetting::Weight).Field("Distance", &WheelSetting::Distance);
+    b.Field("Radius", &WheelSetting::Radius, 0.05, 5).Field("Weight", &WheelSetting::Weight, 0.001, 1000000.0).Field("Distance", &WheelSetting::Distance, 0, 5);
 }
 
 void CarWheels::Bind(RecordBinder<CarWheels>& b) {
@@ -59,21 +59,21 @@ void CarSetting::Bind(RecordBinder<CarSetting>& b) {
         .Field("carSteer", &CarSetting::carSteer)
         .Field("hitGround", &CarSetting::hitGround)
         .Field("cameraSwitchView", &CarSetting::cameraSwitchView)
-        .Field("springs", &CarSetting::springs)
-        .Field("dampers", &CarSetting::dampers)
-        .Field("carPower", &CarSetting::carPower)
-        .Field("shiftPower", &CarSetting::shiftPower)
-        .Field("brakePower", &CarSetting::brakePower)
-        .Field("coastingBrake", &CarSetting::coastingBrake)
-        .Field("airborneDownforce", &CarSetting::airborneDownforce)
+        .Field("springs", &CarSetting::springs, 0, 10000000.0)
+        .Field("dampers", &CarSetting::dampers, 0, 1000000.0)
+        .Field("carPower", &CarSetting::carPower, 0, 100000.0)
+        .Field("shiftPower", &CarSetting::shiftPower, 0, 100000.0)
+        .Field("brakePower", &CarSetting::brakePower, 0, 1000000.0)
+        .Field("coastingBrake", &CarSetting::coastingBrake, 0, 1000000.0)
+        .Field("airborneDownforce", &CarSetting::airborneDownforce, 0, 1000000.0)
         .Field("shiftCentre", &CarSetting::shiftCentre)
-        .Field("maxSteerAngle", &CarSetting::maxSteerAngle)
-        .Field("shiftDownRPM", &CarSetting::shiftDownRPM)
-        .Field("shiftUpRPM", &CarSetting::shiftUpRPM)
-        .Field("idleRPM", &CarSetting::idleRPM)
-        .Field("stiffness", &CarSetting::stiffness)
+        .Field("maxSteerAngle", &CarSetting::maxSteerAngle, 0, 89)
+        .Field("shiftDownRPM", &CarSetting::shiftDownRPM, 0, 100000.0)
+        .Field("shiftUpRPM", &CarSetting::shiftUpRPM, 0, 100000.0)
+        .Field("idleRPM", &CarSetting::idleRPM, 0, 100000.0)
+        .Field("stiffness", &CarSetting::stiffness, 0, 1000000.0)
         .Field("automaticGear", &CarSetting::automaticGear)
-        .Field("gears", &CarSetting::gears)
-        .Field("LimitBackwardSpeed", &CarSetting::LimitBackwardSpeed)
-        .Field("LimitForwardSpeed", &CarSetting::LimitForwardSpeed);
+        .Field("gears", &CarSetting::gears, -100, 100)
+        .Field("LimitBackwardSpeed", &CarSetting::LimitBackwardSpeed, 0, 1000)
+        .Field("LimitForwardSpeed", &CarSetting::LimitForwardSpeed, 0, 1000);
 }

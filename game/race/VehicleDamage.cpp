@@ -11,11 +11,11 @@
 using namespace platform;
 
 void VehicleDamage::Bind(TypeBinder<VehicleDamage>& b) {
-    b.Field("maxMoveDelta", &VehicleDamage::maxMoveDelta)
-        .Field("maxCollisionStrength", &VehicleDamage::maxCollisionStrength)
-        .Field("YforceDamp", &VehicleDamage::YforceDamp)
-        .Field("demolutionRange", &VehicleDamage::demolutionRange)
-        .Field("impactDirManipulator", &VehicleDamage::impactDirManipulator)
+    b.Field("maxMoveDelta", &VehicleDamage::maxMoveDelta, 0, 10)
+        .Field("maxCollisionStrength", &VehicleDamage::maxCollisionStrength, 0, 1000000.0)
+        .Field("YforceDamp", &VehicleDamage::YforceDamp, 0, 10)
+        .Field("demolutionRange", &VehicleDamage::demolutionRange, 0, 100)
+        .Field("impactDirManipulator", &VehicleDamage::impactDirManipulator, 0, 100)
         .Field("optionalMeshList", &VehicleDamage::optionalMeshList)
         .Field("crashSound", &VehicleDamage::crashSound);
 }

@@ -15,7 +15,7 @@ using namespace platform;
 
 void WheelSkidmarks::Bind(TypeBinder<WheelSkidmarks>& b) {
     b.Field("skidCaller", &WheelSkidmarks::skidCaller)
-        .Field("startSlipValue", &WheelSkidmarks::startSlipValue)
+        .Field("startSlipValue", &WheelSkidmarks::startSlipValue, 0, 1000)
         .Field("skidmarks", &WheelSkidmarks::skidmarks)
         .Field("wheel_col", &WheelSkidmarks::wheel_col);
 }

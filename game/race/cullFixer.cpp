@@ -9,7 +9,7 @@ namespace {
 constexpr float kCullFieldOfView = 179.0f;
 }
 
-void cullFixer::Bind(TypeBinder<cullFixer>& b) { b.Field("originalValue", &cullFixer::originalValue); }
+void cullFixer::Bind(TypeBinder<cullFixer>& b) { b.Field("originalValue", &cullFixer::originalValue, 0, 179); }
 
 void cullFixer::Start() {
     if (Camera* camera = Camera::main()) originalValue = camera->fieldOfView;

@@ -15,7 +15,7 @@ using namespace platform;
 void KillVolume::Bind(TypeBinder<KillVolume>& b) {
     b.Field("gameover_panel", &KillVolume::gameover_panel)
         .Field("Finish_cube", &KillVolume::Finish_cube)
-        .Field("depthBelowRoad", &KillVolume::depthBelowRoad);
+        .Field("depthBelowRoad", &KillVolume::depthBelowRoad, 0, 10000);
 }
 
 void KillVolume::Start() {

@@ -23,9 +23,9 @@ using namespace platform;
 void LevelCheck::Bind(TypeBinder<LevelCheck>& b) {
     b.Field("camera", &LevelCheck::camera)
         .Field("finish", &LevelCheck::finish)
-        .Field("minimumRoadNodes", &LevelCheck::minimumRoadNodes)
-        .Field("minimumRaceLength", &LevelCheck::minimumRaceLength)
-        .Field("coinReach", &LevelCheck::coinReach)
+        .Field("minimumRoadNodes", &LevelCheck::minimumRoadNodes, 2, 100000)
+        .Field("minimumRaceLength", &LevelCheck::minimumRaceLength, 0, 1000000.0)
+        .Field("coinReach", &LevelCheck::coinReach, 0, 100)
         .Field("showroomScene", &LevelCheck::showroomScene);
 }
 

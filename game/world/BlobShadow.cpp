@@ -36,7 +36,7 @@ constexpr float kLift = 0.04f;
 }  // namespace
 
 void BlobShadow::Bind(TypeBinder<BlobShadow>& b) {
-    b.Field("Size", &BlobShadow::Size).Field("Opacity", &BlobShadow::Opacity).Field("FadeHeight", &BlobShadow::FadeHeight);
+    b.Field("Size", &BlobShadow::Size).Field("Opacity", &BlobShadow::Opacity, 0, 1).Field("FadeHeight", &BlobShadow::FadeHeight, 0.01, 100);
 }
 
 void BlobShadow::Awake() {

@@ -9,7 +9,7 @@
 using namespace platform;
 
 void CoinSpin::Bind(TypeBinder<CoinSpin>& b) {
-    b.Field("DegreesPerSecond", &CoinSpin::DegreesPerSecond).Field("Bob", &CoinSpin::Bob).Field("BobsPerSecond", &CoinSpin::BobsPerSecond);
+    b.Field("DegreesPerSecond", &CoinSpin::DegreesPerSecond, -3600, 3600).Field("Bob", &CoinSpin::Bob, 0, 10).Field("BobsPerSecond", &CoinSpin::BobsPerSecond, 0, 10);
 }
 
 void CoinSpin::Start() { restPosition_ = transform()->localPosition(); }

@@ -36,12 +36,12 @@ constexpr float kPlaneSize = 10.0f;
 
 void RoadsideScenery::Bind(TypeBinder<RoadsideScenery>& b) {
     b.Field("Theme", &RoadsideScenery::Theme)
-        .Field("Seed", &RoadsideScenery::Seed)
-        .Field("Density", &RoadsideScenery::Density)
-        .Field("StretchLength", &RoadsideScenery::StretchLength)
-        .Field("Glow", &RoadsideScenery::Glow)
+        .Field("Seed", &RoadsideScenery::Seed, 0, 1000000000)
+        .Field("Density", &RoadsideScenery::Density, 0, 10)
+        .Field("StretchLength", &RoadsideScenery::StretchLength, 1, 10000)
+        .Field("Glow", &RoadsideScenery::Glow, 0, 10)
         .Field("Ground", &RoadsideScenery::Ground)
-        .Field("GroundMargin", &RoadsideScenery::GroundMargin);
+        .Field("GroundMargin", &RoadsideScenery::GroundMargin, 0, 10000);
 }
 
 void RoadsideScenery::Start() {

@@ -14,7 +14,7 @@ using namespace platform;
 void WorldTheme::Bind(TypeBinder<WorldTheme>& b) {
     b.Field("SunEuler", &WorldTheme::SunEuler)
         .Field("SunColor", &WorldTheme::SunColor)
-        .Field("SunIntensity", &WorldTheme::SunIntensity)
+        .Field("SunIntensity", &WorldTheme::SunIntensity, 0, 10)
         .Field("GroundColor", &WorldTheme::GroundColor);
 }
 

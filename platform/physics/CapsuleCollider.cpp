@@ -10,9 +10,9 @@ namespace platform {
 
 void CapsuleCollider::Bind(TypeBinder<CapsuleCollider>& b) {
     b.Field("center", &CapsuleCollider::center)
-        .Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height)
-        .Field("direction", &CapsuleCollider::direction);
+        .Field("radius", &CapsuleCollider::radius, 0, 1000)
+        .Field("height", &CapsuleCollider::height, 0, 1000)
+        .Field("direction", &CapsuleCollider::direction, 0, 2);
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(Vector3 scale, bool) const {

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-void CircleCollider2D::Bind(TypeBinder<CircleCollider2D>& b) { b.Field("radius", &CircleCollider2D::radius); }
+void CircleCollider2D::Bind(TypeBinder<CircleCollider2D>& b) { b.Field("radius", &CircleCollider2D::radius, 0, 1000); }
 
 Collider2D::WorldShape CircleCollider2D::worldShape() const {
     const Transform& t = *transform();

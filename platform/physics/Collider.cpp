@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void Collider::Bind(TypeBinder<Collider>& b) { b.Field("isTrigger", &Collider::isTrigger).Field("friction", &Collider::friction); }
+void Collider::Bind(TypeBinder<Collider>& b) { b.Field("isTrigger", &Collider::isTrigger).Field("friction", &Collider::friction, 0, 10); }
 
 Rigidbody* Collider::attachedRigidbody() const { return body_ ? body_->rigidbody() : nullptr; }
 

@@ -5,9 +5,9 @@
 namespace platform {
 
 void JointSpring::Bind(RecordBinder<JointSpring>& b) {
-    b.Field("spring", &JointSpring::spring)
-        .Field("damper", &JointSpring::damper)
-        .Field("targetPosition", &JointSpring::targetPosition);
+    b.Field("spring", &JointSpring::spring, 0, 100000000.0)
+        .Field("damper", &JointSpring::damper, 0, 10000000.0)
+        .Field("targetPosition", &JointSpring::targetPosition, 0, 1);
 }
 
 }  // namespace platform

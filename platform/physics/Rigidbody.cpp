@@ -9,14 +9,14 @@
 namespace platform {
 
 void Rigidbody::Bind(TypeBinder<Rigidbody>& b) {
-    b.Field("mass", &Rigidbody::mass)
-        .Field("drag", &Rigidbody::drag)
-        .Field("angularDrag", &Rigidbody::angularDrag)
+    b.Field("mass", &Rigidbody::mass, 0.001, 1000000.0)
+        .Field("drag", &Rigidbody::drag, 0, 1000)
+        .Field("angularDrag", &Rigidbody::angularDrag, 0, 1000)
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("isKinematic", &Rigidbody::isKinematic)
-        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity)
+        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity, 0, 1000)
         .Field("freezeRotation", &Rigidbody::freezeRotation)
-        .Field("bounciness", &Rigidbody::bounciness);
+        .Field("bounciness", &Rigidbody::bounciness, 0, 1);
 }
 
 void Rigidbody::OnEnable() { body_ = &PhysicsWorld::Get().AddBody(*this); }

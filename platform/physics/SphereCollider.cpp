@@ -9,7 +9,7 @@
 namespace platform {
 
 void SphereCollider::Bind(TypeBinder<SphereCollider>& b) {
-    b.Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius);
+    b.Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius, 0, 1000);
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(Vector3 scale, bool) const {

@@ -16,19 +16,19 @@
 namespace platform {
 
 void WheelCollider::Bind(TypeBinder<WheelCollider>& b) {
-    b.Field("mass", &WheelCollider::mass)
-        .Field("radius", &WheelCollider::radius)
-        .Field("wheelDampingRate", &WheelCollider::wheelDampingRate)
-        .Field("suspensionDistance", &WheelCollider::suspensionDistance)
-        .Field("forceAppPointDistance", &WheelCollider::forceAppPointDistance)
+    b.Field("mass", &WheelCollider::mass, 0.001, 100000.0)
+        .Field("radius", &WheelCollider::radius, 0.01, 10)
+        .Field("wheelDampingRate", &WheelCollider::wheelDampingRate, 0, 100000.0)
+        .Field("suspensionDistance", &WheelCollider::suspensionDistance, 0, 10)
+        .Field("forceAppPointDistance", &WheelCollider::forceAppPointDistance, -10, 10)
         .Field("center", &WheelCollider::center)
         .Field("suspensionSpring", &WheelCollider::suspensionSpring)
         .Field("forwardFriction", &WheelCollider::forwardFriction)
         .Field("sidewaysFriction", &WheelCollider::sidewaysFriction)
-        .Field("gripLimit", &WheelCollider::gripLimit)
-        .Field("motorTorque", &WheelCollider::motorTorque)
-        .Field("brakeTorque", &WheelCollider::brakeTorque)
-        .Field("steerAngle", &WheelCollider::steerAngle);
+        .Field("gripLimit", &WheelCollider::gripLimit, 0, 100)
+        .Field("motorTorque", &WheelCollider::motorTorque, -1000000.0, 1000000.0)
+        .Field("brakeTorque", &WheelCollider::brakeTorque, 0, 10000000.0)
+        .Field("steerAngle", &WheelCollider::steerAngle, -90, 90);
 }
 
 namespace {

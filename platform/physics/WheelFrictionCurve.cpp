@@ -38,11 +38,11 @@ float WheelFrictionCurve::Slope(float slip) const {
 }
 
 void WheelFrictionCurve::Bind(RecordBinder<WheelFrictionCurve>& b) {
-    b.Field("extremumSlip", &WheelFrictionCurve::extremumSlip)
-        .Field("extremumValue", &WheelFrictionCurve::extremumValue)
-        .Field("asymptoteSlip", &WheelFrictionCurve::asymptoteSlip)
-        .Field("asymptoteValue", &WheelFrictionCurve::asymptoteValue)
-        .Field("stiffness", &WheelFrictionCurve::stiffness);
+    b.Field("extremumSlip", &WheelFrictionCurve::extremumSlip, 0, 1000)
+        .Field("extremumValue", &WheelFrictionCurve::extremumValue, 0, 100)
+        .Field("asymptoteSlip", &WheelFrictionCurve::asymptoteSlip, 0, 1000)
+        .Field("asymptoteValue", &WheelFrictionCurve::asymptoteValue, 0, 100)
+        .Field("stiffness", &WheelFrictionCurve::stiffness, 0, 100);
 }
 
 }  // namespace platform

@@ -16,13 +16,13 @@ struct EnumNames<Camera::ClearFlags> {
 };
 
 void Camera::Bind(TypeBinder<Camera>& b) {
-    b.Field("fieldOfView", &Camera::fieldOfView)
-        .Field("minimumHorizontalFieldOfView", &Camera::minimumHorizontalFieldOfView)
-        .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane)
+    b.Field("fieldOfView", &Camera::fieldOfView, 1, 179)
+        .Field("minimumHorizontalFieldOfView", &Camera::minimumHorizontalFieldOfView, 0, 179)
+        .Field("nearClipPlane", &Camera::nearClipPlane, 0.001, 1000)
+        .Field("farClipPlane", &Camera::farClipPlane, 0.01, 1000000.0)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("clearFlags", &Camera::clearFlags)
-        .Field("depth", &Camera::depth);
+        .Field("depth", &Camera::depth, -100, 100);
 }
 
 Camera* Camera::main() {

@@ -12,8 +12,8 @@ struct EnumNames<Light::Type> {
 void Light::Bind(TypeBinder<Light>& b) {
     b.Field("type", &Light::type)
         .Field("color", &Light::color)
-        .Field("intensity", &Light::intensity)
-        .Field("range", &Light::range);
+        .Field("intensity", &Light::intensity, 0, 100)
+        .Field("range", &Light::range, 0, 100000.0);
 }
 
 }  // namespace platform

@@ -10,8 +10,8 @@ void LineRenderer::Bind(TypeBinder<LineRenderer>& b) {
     b.Field("positions", &LineRenderer::positions)
         .Field("useWorldSpace", &LineRenderer::useWorldSpace)
         .Field("loop", &LineRenderer::loop)
-        .Field("startWidth", &LineRenderer::startWidth)
-        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("startWidth", &LineRenderer::startWidth, 0, 100)
+        .Field("endWidth", &LineRenderer::endWidth, 0, 100)
         .Field("startColor", &LineRenderer::startColor)
         .Field("endColor", &LineRenderer::endColor);
 }

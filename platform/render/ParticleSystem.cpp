@@ -11,23 +11,23 @@ namespace platform {
 
 void ParticleSystem::MainModule::Bind(RecordBinder<MainModule>& b) {
     b.Field("startColor", &MainModule::startColor)
-        .Field("startSize", &MainModule::startSize)
-        .Field("startSpeed", &MainModule::startSpeed)
-        .Field("startLifetime", &MainModule::startLifetime)
-        .Field("gravityModifier", &MainModule::gravityModifier)
-        .Field("maxParticles", &MainModule::maxParticles)
+        .Field("startSize", &MainModule::startSize, 0, 100)
+        .Field("startSpeed", &MainModule::startSpeed, -1000, 1000)
+        .Field("startLifetime", &MainModule::startLifetime, 0, 100)
+        .Field("gravityModifier", &MainModule::gravityModifier, -100, 100)
+        .Field("maxParticles", &MainModule::maxParticles, 0, 100000)
         .Field("playOnAwake", &MainModule::playOnAwake)
         .Field("simulateInWorldSpace", &MainModule::simulateInWorldSpace);
 }
 
 void ParticleSystem::EmissionModule::Bind(RecordBinder<EmissionModule>& b) {
-    b.Field("enabled", &EmissionModule::enabled).Field("rateOverTime", &EmissionModule::rateOverTime);
+    b.Field("enabled", &EmissionModule::enabled).Field("rateOverTime", &EmissionModule::rateOverTime, 0, 10000);
 }
 
 void ParticleSystem::Bind(TypeBinder<ParticleSystem>& b) {
     b.Field("main", &ParticleSystem::main)
         .Field("emission", &ParticleSystem::emission)
-        .Field("coneAngle", &ParticleSystem::coneAngle)
+        .Field("coneAngle", &ParticleSystem::coneAngle, 0, 90)
         .Method("Play", &ParticleSystem::Play)
         .Method("Stop", &ParticleSystem::Stop)
         .Method("Clear", &ParticleSystem::Clear);
@@ -85,9 +85,10 @@ void ParticleSystem::Simulate(float deltaTime) {
         return;
     }
     emitDebt_ += emission.rateOverTime * deltaTime;
-    const int due = static_cast<int>(std::floor(emitDebt_));
-    emitDebt_ -= static_cast<float>(due);
-    Emit(due);
+    // At most a full system a frame: a long stall or a huge rate must not overflow the count.
+    const float due = std::min(std::floor(emitDebt_), static_cast<float>(std::max(main.maxParticles, 0)));
+    emitDebt_ = std::min(emitDebt_ - due, 1.0f);
+    Emit(static_cast<int>(due));
 }
 
 }  // namespace platform

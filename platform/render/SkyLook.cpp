@@ -12,9 +12,9 @@ void SkyLook::Bind(TypeBinder<SkyLook>& b) {
     b.Field("zenithColor", &SkyLook::zenithColor)
         .Field("horizonColor", &SkyLook::horizonColor)
         .Field("sunColor", &SkyLook::sunColor)
-        .Field("sunSize", &SkyLook::sunSize)
-        .Field("fogStart", &SkyLook::fogStart)
-        .Field("fogEnd", &SkyLook::fogEnd)
+        .Field("sunSize", &SkyLook::sunSize, 0, 100)
+        .Field("fogStart", &SkyLook::fogStart, 0, 1000000.0)
+        .Field("fogEnd", &SkyLook::fogEnd, 0, 1000000.0)
         .Field("ambientColor", &SkyLook::ambientColor);
 }
 

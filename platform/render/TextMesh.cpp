@@ -12,8 +12,8 @@ struct EnumNames<TextMesh::Anchor> {
 void TextMesh::Bind(TypeBinder<TextMesh>& b) {
     b.Field("text", &TextMesh::text)
         .Field("color", &TextMesh::color)
-        .Field("characterSize", &TextMesh::characterSize)
-        .Field("fontSize", &TextMesh::fontSize)
+        .Field("characterSize", &TextMesh::characterSize, 0, 100)
+        .Field("fontSize", &TextMesh::fontSize, 0, 1000)
         .Field("anchor", &TextMesh::anchor);
 }
 

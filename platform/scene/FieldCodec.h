@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
 #include "platform/scene/FieldCodecFwd.h"
+#include "platform/scene/FieldNumber.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ReadContext.h"
 
@@ -52,6 +56,51 @@ T ReadWholeNumber(const nlohmann::json& data, ReadContext& context) {
     return data.get<T>();
 }
 
+/// A number read as a float: refused when it is no finite float (1e39 would be stored as infinity).
+template <class T>
+T ReadFiniteNumber(const nlohmann::json& data, ReadContext& context) {
+    if (!data.is_number()) context.Fail("expected a number, found " + Describe(data));
+    const T value = data.get<T>();
+    if (!std::isfinite(value)) context.Fail("expected a finite number, found " + Describe(data));
+    return value;
+}
+
+/// Refuses a number outside [least, most]; `what` names a record's field, empty for the field itself.
+template <class M>
+void RequireWithin(M value, M least, M most, const nlohmann::json& data, ReadContext& context, const std::string& what) {
+    if (value >= least && value <= most) return;
+    context.Fail((what.empty() ? std::string() : what + " ") + "must be from " + DescribeNumber(static_cast<double>(least)) +
+                 " to " + DescribeNumber(static_cast<double>(most)) + ", found " + Describe(data));
+}
+
+/// The same for every entry of a list of numbers.
+template <class M>
+void RequireWithin(const std::vector<M>& values, M least, M most, const nlohmann::json& data, ReadContext& context,
+                   const std::string& what) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        RequireWithin(values[i], least, most, data[i], context, what.empty() ? "entry " + std::to_string(i) : what + " entry " + std::to_string(i));
+    }
+}
+
+/// A number field or a list of numbers, and the type of each number in it.
+template <class M>
+struct NumberOf {
+    using type = M;
+};
+template <class M>
+struct NumberOf<std::vector<M>> {
+    using type = M;
+};
+
+/// The FieldNumber of a field bound with a range: the field itself, or each entry of a list.
+template <class M, class N = typename NumberOf<M>::type>
+FieldNumber RangedNumber(N least, N most) {
+    static_assert(std::is_arithmetic_v<N>, "a range binds a number or a list of numbers");
+    FieldNumber number{{}, std::is_integral_v<N>, true, static_cast<double>(least), static_cast<double>(most)};
+    if constexpr (!std::is_same_v<M, N>) number.path = {"[]"};
+    return number;
+}
+
 template <class T>
 void ReadField(const nlohmann::json& data, T& value, ReadContext& context) {
     FieldCodec<T>::Read(data, value, context);
@@ -78,10 +127,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCodec {
-    static void Read(const nlohmann::json& data, T& value, ReadContext& context) {
-        if (!data.is_number()) context.Fail("expected a number, found " + Describe(data));
-        value = data.get<T>();
-    }
+    static void Read(const nlohmann::json& data, T& value, ReadContext& context) { value = ReadFiniteNumber<T>(data, context); }
 };
 
 template <class T>
@@ -123,7 +169,7 @@ std::array<float, N> ReadFloats(const nlohmann::json& data, ReadContext& context
     std::array<float, N> out{};
     for (size_t i = 0; i < N; ++i) {
         if (!data[i].is_number()) context.Fail("expected numbers, found " + Describe(data));
-        out[i] = data[i].get<float>();
+        out[i] = ReadFiniteNumber<float>(data[i], context);
     }
     return out;
 }
@@ -258,16 +304,26 @@ struct RecordBinder {
         std::string name;
         std::function<void(const nlohmann::json&, T&, ReadContext&)> read;
         std::function<void(T&, const Remapper&)> remap;
+        std::vector<FieldNumber> numbers;
     };
     std::vector<Entry> fields;
 
     template <class M, class C>
-    RecordBinder& Field(const std::string& name, M C::*member) {
+    RecordBinder& Field(const std::string& name, M C::*member);
+
+    /// A number that scene data may set only within [least, most].
+    template <class M, class C, class N = typename NumberOf<M>::type>
+    RecordBinder& Field(const std::string& name, M C::*member, std::type_identity_t<N> least, std::type_identity_t<N> most) {
         static_assert(std::is_base_of_v<C, T>);
-        fields.push_back({name, [member](const nlohmann::json& data, T& record, ReadContext& context) {
-                              ReadField(data, record.*member, context);
+        fields.push_back({name,
+                          [member, least, most, name](const nlohmann::json& data, T& record, ReadContext& context) {
+                              M value{};
+                              ReadField(data, value, context);
+                              RequireWithin(value, least, most, data, context, name);
+                              record.*member = value;
                           },
-                          [member](T& record, const Remapper& remapper) { RemapField(record.*member, remapper); }});
+                          [](T&, const Remapper&) {},
+                          {RangedNumber<M>(least, most)}});
         return *this;
     }
 
@@ -280,6 +336,51 @@ struct RecordBinder {
         return binder;
     }
 };
+
+/// Every number a field of type T holds (see FieldNumber). A codec of a new type that holds
+/// numbers specialises it too.
+template <class T, class Enable = void>
+struct FieldNumbers {
+    static std::vector<FieldNumber> Of() { return {}; }
+};
+template <class T>
+struct FieldNumbers<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static std::vector<FieldNumber> Of() { return {FieldNumber{{}, std::is_integral_v<T>}}; }
+};
+template <class T>
+struct FieldNumbers<std::vector<T>> {
+    static std::vector<FieldNumber> Of() { return NumbersBelow("[]", FieldNumbers<T>::Of()); }
+};
+template <class T>
+struct FieldNumbers<std::optional<T>> {
+    static std::vector<FieldNumber> Of() { return FieldNumbers<T>::Of(); }
+};
+template <class T>
+struct FieldNumbers<std::shared_ptr<T>> {
+    static std::vector<FieldNumber> Of() { return FieldNumbers<T>::Of(); }
+};
+template <BindableRecord T>
+struct FieldNumbers<T> {
+    static std::vector<FieldNumber> Of() {
+        std::vector<FieldNumber> numbers;
+        for (const auto& field : RecordBinder<T>::Get().fields) {
+            for (FieldNumber& number : NumbersBelow(field.name, field.numbers)) numbers.push_back(std::move(number));
+        }
+        return numbers;
+    }
+};
+
+template <class T>
+template <class M, class C>
+RecordBinder<T>& RecordBinder<T>::Field(const std::string& name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    fields.push_back({name, [member](const nlohmann::json& data, T& record, ReadContext& context) {
+                          ReadField(data, record.*member, context);
+                      },
+                      [member](T& record, const Remapper& remapper) { RemapField(record.*member, remapper); },
+                      FieldNumbers<M>::Of()});
+    return *this;
+}
 
 template <BindableRecord T>
 struct FieldCodec<T> {

@@ -40,26 +40,28 @@ public:
 
     template <class M, class C>
     TypeBinder& Field(const std::string& name, M C::*member) {
-        return Add(name, member, [member](const nlohmann::json& data, Component& component, ReadContext& context) {
-            ReadField(data, static_cast<T&>(component).*member, context);
-        });
+        return Add(
+            name, member,
+            [member](const nlohmann::json& data, Component& component, ReadContext& context) {
+                ReadField(data, static_cast<T&>(component).*member, context);
+            },
+            FieldNumbers<M>::Of());
     }
 
     /// A number field that scene data may set only within [least, most]: a count that sizes an
-    /// allocation, say, so a file cannot ask for gigabytes.
-    template <class M, class C>
-    TypeBinder& Field(const std::string& name, M C::*member, M least, M most) {
-        static_assert(std::is_arithmetic_v<M>);
-        return Add(name, member, [member, least, most](const nlohmann::json& data, Component& component,
-                                                      ReadContext& context) {
-            M value{};
-            ReadField(data, value, context);
-            if (!(value >= least && value <= most)) {
-                context.Fail("must be from " + std::to_string(least) + " to " + std::to_string(most) + ", found " +
-                             Describe(data));
-            }
-            static_cast<T&>(component).*member = value;
-        });
+    /// allocation, so a file cannot ask for gigabytes, or a mass or a radius that must be above 0.
+    /// A list of numbers takes the range for each entry.
+    template <class M, class C, class N = typename NumberOf<M>::type>
+    TypeBinder& Field(const std::string& name, M C::*member, std::type_identity_t<N> least, std::type_identity_t<N> most) {
+        return Add(
+            name, member,
+            [member, least, most](const nlohmann::json& data, Component& component, ReadContext& context) {
+                M value{};
+                ReadField(data, value, context);
+                RequireWithin(value, least, most, data, context, "");
+                static_cast<T&>(component).*member = value;
+            },
+            {RangedNumber<M>(least, most)});
     }
 
     template <class R, class C>
@@ -92,7 +94,7 @@ public:
 
 private:
     template <class M, class C, class Read>
-    TypeBinder& Add(const std::string& name, M C::*member, Read read) {
+    TypeBinder& Add(const std::string& name, M C::*member, Read read, std::vector<FieldNumber> numbers) {
         static_assert(std::is_base_of_v<C, T>);
         info_.fields.push_back(
             {name, std::move(read),
@@ -101,7 +103,8 @@ private:
              },
              [member](Component& component, const Remapper& remapper) {
                  RemapField(static_cast<T&>(component).*member, remapper);
-             }});
+             },
+             std::move(numbers)});
         return *this;
     }
 

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/scene/FieldNumber.h"
+
 namespace platform {
 
 class Component;
@@ -25,6 +27,8 @@ struct FieldInfo {
     std::function<void(const nlohmann::json&, Component&, ReadContext&)> read;
     std::function<void(const Component& source, Component& target)> copy;
     std::function<void(Component&, const Remapper&)> remap;
+    /// Every number the field holds, with its range (see FieldNumber).
+    std::vector<FieldNumber> numbers;
 };
 
 /// A method callable by name with no argument or one. Routines start a coroutine instead.

@@ -7,7 +7,7 @@
 namespace platform {
 
 void BackKey::Bind(TypeBinder<BackKey>& b) {
-    b.Field("backScene", &BackKey::backScene).Field("panel", &BackKey::panel).Method("Back", &BackKey::Back);
+    b.Field("backScene", &BackKey::backScene, -1, 100000).Field("panel", &BackKey::panel).Method("Back", &BackKey::Back);
 }
 
 void BackKey::Back() {

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-void CanvasScaler::Bind(TypeBinder<CanvasScaler>& b) { b.Field("referenceShortSide", &CanvasScaler::referenceShortSide); }
+void CanvasScaler::Bind(TypeBinder<CanvasScaler>& b) { b.Field("referenceShortSide", &CanvasScaler::referenceShortSide, 1, 100000.0); }
 
 float CanvasScaler::ScaleFor(float screenWidth, float screenHeight) const {
     const float shortSide = std::min(screenWidth, screenHeight);

@@ -8,7 +8,7 @@
 namespace platform {
 
 void Slider::Bind(TypeBinder<Slider>& b) {
-    b.Field("minValue", &Slider::minValue).Field("maxValue", &Slider::maxValue).Field("value", &Slider::value).Field("backgroundColor", &Slider::backgroundColor);
+    b.Field("minValue", &Slider::minValue, -1000000.0, 1000000.0).Field("maxValue", &Slider::maxValue, -1000000.0, 1000000.0).Field("value", &Slider::value, -1000000.0, 1000000.0).Field("backgroundColor", &Slider::backgroundColor);
 }
 
 float Slider::normalizedValue() const {

@@ -13,7 +13,7 @@ namespace platform {
 
 void Text::Bind(TypeBinder<Text>& b) {
     b.Field("text", &Text::text)
-        .Field("fontSize", &Text::fontSize)
+        .Field("fontSize", &Text::fontSize, 1, 1000)
         .Field("alignment", &Text::alignment)
         .Field("bold", &Text::bold)
         .Field("outlineColor", &Text::outlineColor);

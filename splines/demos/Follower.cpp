@@ -12,7 +12,7 @@ namespace Curvato::Demos::Scripts {
 void Follower::Bind(TypeBinder<Follower>& b) {
     b.Field("_splineFormer", &Follower::_splineFormer)
         .Field("_target", &Follower::_target)
-        .Field("_shift", &Follower::_shift);
+        .Field("_shift", &Follower::_shift, -1000, 1000);
 }
 
 void Follower::Update() {

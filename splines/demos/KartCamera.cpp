@@ -27,10 +27,10 @@ constexpr float kSnapDistance = 25.0f;
 
 void KartCamera::Bind(TypeBinder<KartCamera>& b) {
     b.Field("target", &KartCamera::target)
-        .Field("distance", &KartCamera::distance)
-        .Field("height", &KartCamera::height)
-        .Field("lookAhead", &KartCamera::lookAhead)
-        .Field("followRate", &KartCamera::followRate);
+        .Field("distance", &KartCamera::distance, 0, 100)
+        .Field("height", &KartCamera::height, -50, 50)
+        .Field("lookAhead", &KartCamera::lookAhead, 0, 100)
+        .Field("followRate", &KartCamera::followRate, 0, 100);
 }
 
 void KartCamera::Start() { Snap(); }

@@ -18,7 +18,7 @@ namespace Curvato::Demos::Scripts {
 
 void KartRace::Bind(TypeBinder<KartRace>& b) {
     b.Field("_map", &KartRace::_map)
-        .Field("_laps", &KartRace::_laps)
+        .Field("_laps", &KartRace::_laps, 1, 99)
         .Field("_finishPanel", &KartRace::_finishPanel)
         .Field("_resultsText", &KartRace::_resultsText)
         .Method("Restart", &KartRace::Restart);

@@ -42,7 +42,7 @@ float YawTowards(Vector3 forward, Vector3 direction) {
 }  // namespace
 
 void KartScript::Bind(TypeBinder<KartScript>& b) {
-    b.Field("controlType", &KartScript::controlType).Field("_maxSpeed", &KartScript::_maxSpeed);
+    b.Field("controlType", &KartScript::controlType).Field("_maxSpeed", &KartScript::_maxSpeed, 0, 200);
 }
 
 void KartScript::Start() {

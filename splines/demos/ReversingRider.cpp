@@ -8,7 +8,7 @@ using namespace platform;
 
 
 void ReversingRider::Bind(TypeBinder<ReversingRider>& b) {
-    b.Field("_rider", &ReversingRider::_rider).Field("_interval", &ReversingRider::_interval);
+    b.Field("_rider", &ReversingRider::_rider).Field("_interval", &ReversingRider::_interval, 0.01, 3600);
 }
 
 void ReversingRider::Update() {

@@ -13,10 +13,10 @@ using namespace platform;
 namespace Curvato::Demos::Scripts {
 
 void ViewCorner::Bind(TypeBinder<ViewCorner>& b) {
-    b.Field("distance", &ViewCorner::distance)
+    b.Field("distance", &ViewCorner::distance, 0, 100)
         .Field("size", &ViewCorner::size)
-        .Field("margin", &ViewCorner::margin)
-        .Field("widthShare", &ViewCorner::widthShare);
+        .Field("margin", &ViewCorner::margin, 0, 0.5)
+        .Field("widthShare", &ViewCorner::widthShare, 0, 1);
 }
 
 void ViewCorner::LateUpdate() {

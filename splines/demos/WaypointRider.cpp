@@ -11,7 +11,7 @@ using namespace platform;
 
 void WaypointRider::Bind(TypeBinder<WaypointRider>& b) {
     b.Field("_splineFormer", &WaypointRider::_splineFormer)
-        .Field("_speed", &WaypointRider::_speed)
+        .Field("_speed", &WaypointRider::_speed, -1000, 1000)
         .Method("SetSpeed", &WaypointRider::SetSpeed);
 }
 
@@ -106,6 +106,11 @@ void WaypointRider::Ride(float deltaTime) {
     }
 
     _partToNextNode += std::fabs(_speed) * deltaTime / (onward->Position - _currentWaypoint->Position).magnitude();
+    // A frame passes at most one lap of legs (a stall or a leg of a hair's length would otherwise
+    // walk the loop below for millions of steps); the overshoot's fraction is kept.
+    const float mostLegs = static_cast<float>(waypointCount);
+    if (!std::isfinite(_partToNextNode)) _partToNextNode = 0.0f;
+    if (_partToNextNode > mostLegs) _partToNextNode = mostLegs + (_partToNextNode - std::floor(_partToNextNode));
     while (_partToNextNode > 1.0f) {
         _currentWaypoint = onward;
         onward = NextWaypoint();

@@ -90,5 +90,5 @@ void ExportOptionsContainer::Bind(platform::RecordBinder<ExportOptionsContainer>
         .Field("CustomName", &ExportOptionsContainer::CustomName)
         .Field("AddDateTime", &ExportOptionsContainer::AddDateTime)
         .Field("AddAutoIncrementNumber", &ExportOptionsContainer::AddAutoIncrementNumber)
-        .Field("_uk", &ExportOptionsContainer::_uk);
+        .Field("_uk", &ExportOptionsContainer::_uk, 0, std::numeric_limits<int>::max());
 }

@@ -12,9 +12,9 @@ using namespace platform;
 namespace Assets::Curvato::Demos::Scripts {
 
 void ProceduralSpline::Bind(TypeBinder<ProceduralSpline>& b) {
-    b.Field("_nodesNumber", &ProceduralSpline::_nodesNumber)
-        .Field("_step", &ProceduralSpline::_step)
-        .Field("_scale", &ProceduralSpline::_scale)
+    b.Field("_nodesNumber", &ProceduralSpline::_nodesNumber, 2, 1000)
+        .Field("_step", &ProceduralSpline::_step, 0.001, 100)
+        .Field("_scale", &ProceduralSpline::_scale, 0, 10000)
         .Field("_sf", &ProceduralSpline::_sf)
         .Method("UpdateNodes", &ProceduralSpline::UpdateNodes);
 }

@@ -16,14 +16,14 @@ struct platform::EnumNames<EndTangentsModes> {
 };
 
 void SplineFormer::Bind(TypeBinder<SplineFormer>& b) {
-    b.Field("Coefficient", &SplineFormer::Coefficient)
-        .Field("LoftAngle", &SplineFormer::LoftAngle)
+    b.Field("Coefficient", &SplineFormer::Coefficient, 0, 10)
+        .Field("LoftAngle", &SplineFormer::LoftAngle, -360, 360)
         .Field("LoftDirection", &SplineFormer::LoftDirection)
         .Field("SegmentScale", &SplineFormer::SegmentScale)
         .Field("LoftingGroups", &SplineFormer::LoftingGroups)
         .Field("Loop", &SplineFormer::Loop)
         .Field("Nodes", &SplineFormer::Nodes)
-        .Field("SegmentsNumber", &SplineFormer::SegmentsNumber)
+        .Field("SegmentsNumber", &SplineFormer::SegmentsNumber, 0, 20000)
         .Field("QuadraticSmooth", &SplineFormer::QuadraticSmooth)
         .Field("RollerCoasterFix", &SplineFormer::RollerCoasterFix)
         .Field("EndTangentsMode", &SplineFormer::EndTangentsMode)

@@ -21,10 +21,10 @@ struct platform::EnumNames<SplineTangentGuidesMode> {
 
 void SplineNode::Bind(TypeBinder<SplineNode>& b) {
     b.Field("SplineFormer", &SplineNode::SplineFormer)
-        .Field("AdditionalLoftAngle", &SplineNode::AdditionalLoftAngle)
+        .Field("AdditionalLoftAngle", &SplineNode::AdditionalLoftAngle, -360, 360)
         .Field("TangentGuidesMode", &SplineNode::TangentGuidesMode)
-        .Field("LeftPCoefficient", &SplineNode::LeftPCoefficient)
-        .Field("RightPCoefficient", &SplineNode::RightPCoefficient)
+        .Field("LeftPCoefficient", &SplineNode::LeftPCoefficient, 0, 10)
+        .Field("RightPCoefficient", &SplineNode::RightPCoefficient, 0, 10)
         .Method("Split", &SplineNode::Split);
 }
 

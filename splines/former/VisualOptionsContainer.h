@@ -13,7 +13,7 @@ public:
     bool ShowSegmentsPath = false;
 
     static void Bind(platform::RecordBinder<VisualOptionsContainer>& b) {
-        b.Field("NodeSize", &VisualOptionsContainer::NodeSize)
+        b.Field("NodeSize", &VisualOptionsContainer::NodeSize, 0, 100)
             .Field("ShowTangentNodes", &VisualOptionsContainer::ShowTangentNodes)
             .Field("ShowTangents", &VisualOptionsContainer::ShowTangents)
             .Field("ShowNodeLinks", &VisualOptionsContainer::ShowNodeLinks)

@@ -57,8 +57,8 @@ void LoftingGroup::Bind(RecordBinder<LoftingGroup>& b) {
         .Field("EndPiece", &LoftingGroup::EndPiece)
         .Field("SmoothNormals", &LoftingGroup::SmoothNormals)
         .Field("Weld", &LoftingGroup::Weld)
-        .Field("WeldingDistance", &LoftingGroup::WeldingDistance)
-        .Field("StartPosition", &LoftingGroup::StartPosition)
-        .Field("EndPosition", &LoftingGroup::EndPosition)
-        .Field("ActiveSegmentsNumber", &LoftingGroup::ActiveSegmentsNumber);
+        .Field("WeldingDistance", &LoftingGroup::WeldingDistance, 0, 10)
+        .Field("StartPosition", &LoftingGroup::StartPosition, 0, 1)
+        .Field("EndPosition", &LoftingGroup::EndPosition, 0, 1)
+        .Field("ActiveSegmentsNumber", &LoftingGroup::ActiveSegmentsNumber, 0, 65535);
 }

@@ -25,7 +25,7 @@ WaypointsModule& WaypointsModule::operator=(const WaypointsModule& other) {
 
 void WaypointsModule::Bind(RecordBinder<WaypointsModule>& b) {
     b.Field("Enabled", &WaypointsModule::Enabled)
-        .Field("WaypointsNumber", &WaypointsModule::WaypointsNumber)
+        .Field("WaypointsNumber", &WaypointsModule::WaypointsNumber, 2, 100000)
         .Field("Shift", &WaypointsModule::Shift)
         .Field("DrawPath", &WaypointsModule::DrawPath)
         .Field("Loop", &WaypointsModule::Loop);

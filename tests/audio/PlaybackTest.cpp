@@ -172,16 +172,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClampTest,
                                            ClampCase{kSpatialBlend, 1.5f, 1.0f}, ClampCase{kSpatialBlend, -0.5f, 0.0f},
                                            ClampCase{kDopplerLevel, 9.0f, 5.0f}, ClampCase{kDopplerLevel, -2.0f, 0.0f}));
 
-TEST(AudioSceneDataTest, FieldsFromSceneDataAreClampedAndClipsMadeFromNames) {
+// Values outside a field's range are refused at load (tests/content/FieldRangesTest.cpp).
+TEST(AudioSceneDataTest, FieldsFromSceneDataAndClipsMadeFromNames) {
     HeadlessRunner runner;
     runner.engine().AddSystem<AudioSystem>(nullptr);
     ASSERT_TRUE(runner.scenes().RunSceneData(nlohmann::json::parse(R"({"objects": [{"name": "Engine",
-        "components": [{"type": "AudioSource", "fields": {"clip": "tone:110:1.0", "volume": 4, "pitch": -2,
+        "components": [{"type": "AudioSource", "fields": {"clip": "tone:110:1.0", "volume": 0.75, "pitch": 0,
         "loop": true, "spatialBlend": 1, "maxDistance": 50, "rolloffMode": "Linear", "playOnAwake": true}}]}]})"),
                                              "audio.json"));
     auto* source = runner.scene().FindObjectOfType<AudioSource>();
     ASSERT_NE(source, nullptr);
-    EXPECT_EQ(source->volume(), 1.0f);
+    EXPECT_EQ(source->volume(), 0.75f);
     EXPECT_EQ(source->pitch(), 0.0f);
     EXPECT_TRUE(source->loop);
     EXPECT_EQ(source->spatialBlend(), 1.0f);

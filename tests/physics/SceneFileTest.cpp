@@ -21,7 +21,7 @@ TEST_F(SceneFileTest, PhysicsComponentsReadTheirFieldsFromSceneData) {
          "components": [{"type": "Rigidbody", "fields": {"isKinematic": true}}],
          "children": [{"id": "wheel", "name": "Wheel", "components": [{"type": "WheelCollider", "fields": {
              "radius": 0.4, "suspensionSpring": {"spring": 20000, "damper": 1000, "targetPosition": 0.3},
-             "sidewaysFriction": {"extremumSlip": 0.6, "asymptoteValue": 7500, "stiffness": 2}}}]}]}]})");
+             "sidewaysFriction": {"extremumSlip": 0.6, "asymptoteValue": 0.75, "stiffness": 2}}}]}]}]})");
     ASSERT_TRUE(runner.scenes().RunSceneData(scene, "physics scene"));
     GameObject* ball = GameObject::Find("Ball");
     ASSERT_NE(ball, nullptr);
@@ -39,7 +39,7 @@ TEST_F(SceneFileTest, PhysicsComponentsReadTheirFieldsFromSceneData) {
     EXPECT_EQ(wheel->suspensionSpring.targetPosition, 0.3f);
     EXPECT_EQ(wheel->sidewaysFriction.extremumSlip, 0.6f);
     EXPECT_EQ(wheel->sidewaysFriction.extremumValue, 1.0f);
-    EXPECT_EQ(wheel->sidewaysFriction.asymptoteValue, 7500.0f);
+    EXPECT_EQ(wheel->sidewaysFriction.asymptoteValue, 0.75f);
     EXPECT_EQ(wheel->sidewaysFriction.stiffness, 2.0f);
     EXPECT_EQ(wheel->attachedRigidbody(), cart->GetComponent<Rigidbody>());
 

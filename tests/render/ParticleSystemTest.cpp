@@ -115,3 +115,20 @@ TEST_F(Particles, ConeAngleBoundsTheDirections) {
 }
 
 }  // namespace
+
+// A stall of a frame or a rate far beyond any effect's once made a count past the int range (undefined
+// behaviour the sanitizer build reports): a frame emits at most a full system, and the next frames
+// emit at their rate again.
+TEST(ParticleBounds, AHugeFrameEmitsAFullSystemAndNoMore) {
+    HeadlessRunner runner;
+    auto* system = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    system->main.startLifetime = 1e30f;
+    system->main.maxParticles = 50;
+    system->emission.rateOverTime = 1e12f;
+    system->Simulate(1e20f);
+    EXPECT_EQ(system->particleCount(), 50);
+    system->Clear();
+    system->emission.rateOverTime = 10.0f;
+    for (int i = 0; i < 10; ++i) system->Simulate(0.1f);
+    EXPECT_NEAR(system->particleCount(), 10, 1);
+}

@@ -73,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LegCase{"OpenPathMidway", false, 1.0f, 0.7f, 3, {3.1f, 0, 0}},
                       // Stopped: the last placement, short of the end by less than a frame's travel.
                       LegCase{"OpenPathStopsShortOfTheLastWaypoint", false, 1.0f, 0.7f, 5, {3.8f, 0, 0}},
-                      LegCase{"OpenPathBackwardsStopsShortOfTheFirst", false, -1.0f, 0.7f, 2, {0.3f, 0, 0}}),
+                      LegCase{"OpenPathBackwardsStopsShortOfTheFirst", false, -1.0f, 0.7f, 2, {0.3f, 0, 0}},
+                      // A stall: a frame walks at most one lap (a million legs here, a hang once).
+                      LegCase{"AStallOfAHundredThousandLapsEndsWhereTheLapsDo", true, 1000.0f, 1000.0f, 1, {1, 0, 0}},
+                      LegCase{"AFrameWithoutEndLeavesTheRiderWhereItWas", true, 1000.0f, 1e36f, 1, {1, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WaypointRiderTest, StopsShortOfAnOpenEndWhereThePreviousFrameLeftIt) {
