@@ -19,7 +19,7 @@
 using namespace platform;
 
 void LevelWorld::Bind(RecordBinder<LevelWorld>& b) {
-    b.Field("FirstLevel", &LevelWorld::FirstLevel).Field("Name", &LevelWorld::Name).Field("TileColor", &LevelWorld::TileColor);
+    b.Field("FirstLevel", &LevelWorld::FirstLevel, 1, 100000).Field("Name", &LevelWorld::Name).Field("TileColor", &LevelWorld::TileColor);
 }
 
 void LevelMapTiles::Bind(TypeBinder<LevelMapTiles>& b) {
