@@ -22,7 +22,7 @@ void GoogleAdMobController::Bind(TypeBinder<GoogleAdMobController>& b) {
         .Field("OnAdFailedToLoadEvent", &GoogleAdMobController::OnAdFailedToLoadEvent)
         .Field("OnAdFailedToShowEvent", &GoogleAdMobController::OnAdFailedToShowEvent)
         .Field("OnUserEarnedRewardEvent", &GoogleAdMobController::OnUserEarnedRewardEvent)
-        .Field("minimumSecondsBetweenAds", &GoogleAdMobController::minimumSecondsBetweenAds)
+        .Field("minimumSecondsBetweenAds", &GoogleAdMobController::minimumSecondsBetweenAds, 0, 86400)
         .Method("RequestAndLoadInterstitialAd", &GoogleAdMobController::RequestAndLoadInterstitialAd)
         .Method("ShowInterstitialAd", &GoogleAdMobController::ShowInterstitialAd)
         .Method("DestroyInterstitialAd", &GoogleAdMobController::DestroyInterstitialAd)
