@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
+#include <algorithm>
+
 #include "platform/audio/AudioClipAsset.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
@@ -37,7 +39,7 @@ float AudioSource::audibleVolume() const {
     return volume_ * Mathf::Clamp01(music ? AudioListener::musicVolume : AudioListener::soundVolume);
 }
 
-void AudioSource::SetPitch(float value) { pitch_ = Mathf::Clamp(value, 0.0f, 3.0f); }
+void AudioSource::SetPitch(float value) { pitch_ = std::max(value, 0.0f); }
 void AudioSource::SetSpatialBlend(float value) { spatialBlend_ = Mathf::Clamp01(value); }
 void AudioSource::SetDopplerLevel(float value) { dopplerLevel_ = Mathf::Clamp(value, 0.0f, 5.0f); }
 
@@ -52,7 +54,7 @@ void AudioSource::UnPause() { clock_.UnPause(); }
 void AudioSource::SetTime(float seconds) { clock_.SetTime(seconds, clip ? clip->length() : 0.0f); }
 
 void AudioSource::AdvanceClock(float frameSeconds) {
-    clock_.Advance(frameSeconds, clip ? clip->length() : 0.0f, pitch_, loop);
+    clock_.Advance(frameSeconds, clip ? clip->length() : 0.0f, playbackRate(), loop);
 }
 
 void AudioSource::Awake() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "platform/audio/AudioClip.h"
@@ -46,9 +47,15 @@ class AudioSource final : public Behaviour {
     float audibleVolume() const;
     /// Clamped to [0, 1].
     void SetVolume(float value);
+    /// The pitch as the caller's rule set it (an engine at high revs asks for 5 or more).
     float pitch() const { return pitch_; }
-    /// Clamped to [0, 3]; at 0 the clip holds still.
+    /// Never below 0; at 0 the clip holds still. Not limited above: see playbackRate.
     void SetPitch(float value);
+    /// The fastest a voice is played: the device resamples at most this much, so the backend
+    /// sends the pitch limited to it, and the playback clock follows what is heard.
+    static constexpr float kMaxPlaybackRate = 10.0f;
+    /// The rate the clip is played at: the pitch, limited to kMaxPlaybackRate.
+    float playbackRate() const { return std::min(pitch_, kMaxPlaybackRate); }
     /// 0 plays as a flat 2D sound, 1 fully positioned in the world.
     float spatialBlend() const { return spatialBlend_; }
     /// Clamped to [0, 1].

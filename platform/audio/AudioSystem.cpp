@@ -118,7 +118,7 @@ void AudioSystem::Silence(Voice& voice) {
 void AudioSystem::SendSettings(const AudioSource& source, Vector3 offset, Voice& voice) {
     const Sent wanted{offset,
                       source.audibleVolume(),
-                      std::max(source.pitch(), 1e-3f),
+                      std::max(source.playbackRate(), 1e-3f),
                       source.minDistance,
                       source.maxDistance,
                       source.loop ? AL_TRUE : AL_FALSE,

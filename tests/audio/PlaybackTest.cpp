@@ -47,7 +47,18 @@ TEST_P(PitchedPlaybackTest, OneSecondClipEndsAfterLengthOverPitch) {
 
 INSTANTIATE_TEST_SUITE_P(Pitches, PitchedPlaybackTest,
                          ::testing::Values(PitchCase{2.0f, 29}, PitchCase{1.0f, 59}, PitchCase{0.5f, 119},
-                                           PitchCase{3.0f, 19}));
+                                           PitchCase{3.0f, 19}, PitchCase{8.0f, 7}));
+
+// A pitch above what a device resamples keeps its value for the caller; the clip is played, and
+// its clock runs, at the backend's limit.
+TEST_F(PlaybackTest, APitchAboveThePlaybackLimitIsKeptAndPlayedAtTheLimit) {
+    source->SetPitch(24.0f);
+    EXPECT_EQ(source->pitch(), 24.0f);
+    EXPECT_EQ(source->playbackRate(), AudioSource::kMaxPlaybackRate);
+    source->Play();
+    runner.Step(3);
+    EXPECT_NEAR(source->time(), 3 * AudioSource::kMaxPlaybackRate / 60.0f, 1e-4f);
+}
 
 TEST_F(PlaybackTest, APausedGameHoldsItsSoundsWhereTheyAre) {
     source->Play();
@@ -168,7 +179,8 @@ TEST_P(ClampTest, SettersClampIntoRange) {
 INSTANTIATE_TEST_SUITE_P(Cases, ClampTest,
                          ::testing::Values(ClampCase{kVolume, -1.0f, 0.0f}, ClampCase{kVolume, 0.3f, 0.3f},
                                            ClampCase{kVolume, 2.0f, 1.0f}, ClampCase{kPitch, -1.0f, 0.0f},
-                                           ClampCase{kPitch, 1.5f, 1.5f}, ClampCase{kPitch, 5.0f, 3.0f},
+                                           ClampCase{kPitch, 1.5f, 1.5f}, ClampCase{kPitch, 5.0f, 5.0f},
+                                           ClampCase{kPitch, 24.0f, 24.0f},
                                            ClampCase{kSpatialBlend, 1.5f, 1.0f}, ClampCase{kSpatialBlend, -0.5f, 0.0f},
                                            ClampCase{kDopplerLevel, 9.0f, 5.0f}, ClampCase{kDopplerLevel, -2.0f, 0.0f}));
 

@@ -271,11 +271,18 @@ TEST_P(EnginePitch, RisesByOneOverTheSpanFromIdleToTheUpShiftPoint) {
     const float expected =
         std::max(1.0f, (rpm - setting.idleRPM) / (setting.shiftUpRPM - setting.idleRPM) + 1.2f);
     EXPECT_NEAR(car->engineAudio.Pitch, expected, 1e-5f) << "at " << rpm << " rpm";
+    // The engine sources play the rule's pitch as it is, above 3 too.
+    ASSERT_NE(car->carSounds.HighEngine, nullptr);
+    ASSERT_NE(car->carSounds.LowEngine, nullptr);
+    if (car->engineAudio.Pitch > 1.0f) {
+        EXPECT_NEAR(car->carSounds.HighEngine->pitch(), car->engineAudio.Pitch, 1e-5f);
+        EXPECT_NEAR(car->carSounds.LowEngine->pitch(), car->engineAudio.Pitch, 1e-5f);
+    }
 }
 
-// At rest the wheels add nothing, so 0, 950, 2850 and 4750 rpm: pitch 1 (held up), 1.425,
-// 2.375 and 3.325.
-INSTANTIATE_TEST_SUITE_P(Revs, EnginePitch, ::testing::Values(0.0f, 1000.0f, 3000.0f, 5000.0f));
+// At rest the wheels add nothing, so 0, 950, 2850, 4750 and 7600 rpm: pitch 1 (held up), 1.425,
+// 2.375, 3.325 and 4.75.
+INSTANTIATE_TEST_SUITE_P(Revs, EnginePitch, ::testing::Values(0.0f, 1000.0f, 3000.0f, 5000.0f, 8000.0f));
 
 TEST_F(CarStep, TheHandBrakeSkidsTheRearWheelsAtFullVolumeAndLeavesTheFrontAlone) {
     DriveTo(40.0f);

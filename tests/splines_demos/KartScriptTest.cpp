@@ -208,15 +208,21 @@ TEST_F(KartTest, NearestWaypointTiesGoToTheEarlierOne) {
     EXPECT_EQ(kart->GetClosest(), road->WaypointsModule->Waypoints()[1]);
 }
 
-TEST_F(KartTest, EnginePitchFollowsTheShareOfTheMaximumSpeed) {
+// The pitch is the share of the maximum speed times 8, above 3 as well (a kart near its top speed).
+class KartPitch : public KartTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(KartPitch, EnginePitchFollowsTheShareOfTheMaximumSpeed) {
     MakePath({{0, 0, 0}, {0, 0, 50}, {50, 0, 50}}, true, "Road");
     KartScript* kart = MakeKart(KartScript::ControlType::Player);
     auto* engine = kart->gameObject()->AddComponent<platform::AudioSource>();
     runner_.Step();
-    Arrange(kart, {}, {0, 0, 2}, 0.5f);
+    const float speed = GetParam();
+    Arrange(kart, {}, {0, 0, speed}, 0.5f);
     runner_.Step();
-    EXPECT_NEAR(engine->pitch(), 2.0f / 8.0f * 8.0f, 1e-4f);
+    EXPECT_NEAR(engine->pitch(), speed / 8.0f * 8.0f, 1e-4f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Speeds, KartPitch, ::testing::Values(2.0f, 6.0f, 8.0f));
 
 // Without a road there is nothing to drive along: the kart neither moves nor turns nor reads a
 // waypoint when it falls, and one line names the road it looked for.
