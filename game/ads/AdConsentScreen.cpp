@@ -4,6 +4,7 @@
 #include "platform/ads/AdConsent.h"
 #include "platform/loading/SceneManager.h"
 #include "platform/scene/TypeBinder.h"
+#include "platform/ui/BackKey.h"
 
 using namespace platform;
 
@@ -14,21 +15,33 @@ void AdConsentScreen::Bind(TypeBinder<AdConsentScreen>& b) {
         .Method("Back", &AdConsentScreen::Back);
 }
 
-void AdConsentScreen::Start() { ShowCurrentChoice(); }
+int AdConsentScreen::nextReturn_ = SceneNumbering::Home;
+
+void AdConsentScreen::Open(int returnTo) {
+    nextReturn_ = returnTo;
+    if (!Scenes().LoadScene(std::string(kSceneName))) nextReturn_ = SceneNumbering::Home;
+}
+
+void AdConsentScreen::Start() {
+    returnTo_ = nextReturn_;
+    nextReturn_ = SceneNumbering::Home;
+    if (auto* back = GetComponent<BackKey>()) back->backScene = returnTo_;
+    ShowCurrentChoice();
+}
 
 void AdConsentScreen::Accept() {
     if (leaving_) return;
     StoreAdConsent(AdConsent::Accepted);
-    GoHome();
+    GoBack();
 }
 
 void AdConsentScreen::Decline() {
     if (leaving_) return;
     StoreAdConsent(AdConsent::Declined);
-    GoHome();
+    GoBack();
 }
 
-void AdConsentScreen::Back() { GoHome(); }
+void AdConsentScreen::Back() { GoBack(); }
 
 void AdConsentScreen::ShowCurrentChoice() {
     Text* label = currentChoiceLabel.get();
@@ -40,8 +53,8 @@ void AdConsentScreen::ShowCurrentChoice() {
     }
 }
 
-void AdConsentScreen::GoHome() {
+void AdConsentScreen::GoBack() {
     // One load per visit: a second press in the same frame must not queue another.
     if (leaving_) return;
-    leaving_ = Scenes().LoadScene(SceneNumbering::Home);
+    leaving_ = Scenes().LoadScene(returnTo_);
 }

@@ -9,14 +9,21 @@ class TypeBinder;
 }
 
 /// The privacy screen ("GoogleUmpScene"): the player accepts or declines personalised ads,
-/// the choice is stored, and the game goes home. The back button goes home without changing the
-/// choice; the scene's BackKey does the same for Esc.
+/// the choice is stored, and the game goes back to the screen that opened it (home, unless a
+/// screen opened it through `Open`). The back button goes back without changing the choice; the
+/// scene's BackKey does the same for Esc.
 class AdConsentScreen : public platform::Behaviour {
     CURVED_COMPONENT(AdConsentScreen, platform::Behaviour)
     static void Bind(platform::TypeBinder<AdConsentScreen>& b);
 
     /// Shows the choice stored now; may be left empty.
     platform::Ref<platform::Text> currentChoiceLabel;
+
+    /// The privacy screen's name in the build list.
+    static constexpr const char* kSceneName = "GoogleUmpScene";
+
+    /// Loads the privacy screen, whose way back leads to the scene `returnTo`.
+    static void Open(int returnTo);
 
     void Start() override;
 
@@ -26,6 +33,9 @@ class AdConsentScreen : public platform::Behaviour {
 
 private:
     void ShowCurrentChoice();
-    void GoHome();
+    void GoBack();
     bool leaving_ = false;
+    int returnTo_ = 0;
+    /// Where the next privacy screen leads back to; taken (and put back to home) as it starts.
+    static int nextReturn_;
 };

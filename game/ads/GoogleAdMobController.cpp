@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ads/AdConsentScreen.h"
 #include "platform/ads/AdsBackend.h"
 #include "platform/engine/RunValues.h"
 #include "platform/engine/Time.h"
@@ -10,10 +11,6 @@
 #include "platform/scene/TypeBinder.h"
 
 using namespace platform;
-
-namespace {
-constexpr const char* kUmpSceneName = "GoogleUmpScene";
-}
 
 void GoogleAdMobController::Bind(TypeBinder<GoogleAdMobController>& b) {
     b.Field("OnAdOpeningEvent", &GoogleAdMobController::OnAdOpeningEvent)
@@ -130,7 +127,7 @@ void GoogleAdMobController::DestroyInterstitialAd() {
     interstitialAd_.reset();
 }
 
-void GoogleAdMobController::LoadUmpScene() { Scenes().LoadScene(std::string(kUmpSceneName)); }
+void GoogleAdMobController::LoadUmpScene() { Scenes().LoadScene(std::string(AdConsentScreen::kSceneName)); }
 
 void GoogleAdMobController::PrintStatus(const std::string& message) const { Log(message); }
 

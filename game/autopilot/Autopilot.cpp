@@ -8,6 +8,7 @@
 #include "game/flow/Game_over_script.h"
 #include "game/race/SteeringWheel.h"
 #include "game/race/VehicleCamera.h"
+#include "game/race/VehicleControl.h"
 #include "game/track/LevelRoad.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
@@ -33,6 +34,8 @@ void Autopilot::Bind(TypeBinder<Autopilot>& b) {
         .Field("steerLeft", &Autopilot::steerLeft)
         .Field("steerRight", &Autopilot::steerRight)
         .Field("resetButton", &Autopilot::resetButton)
+        .Field("gearUp", &Autopilot::gearUp)
+        .Field("gearDown", &Autopilot::gearDown)
         .Field("gameOverPanel", &Autopilot::gameOverPanel)
         .Field("cruiseSpeed", &Autopilot::cruiseSpeed, 1, 100)
         .Field("cornerGrip", &Autopilot::cornerGrip, 0.5, 30)
@@ -49,6 +52,8 @@ constexpr float kCarHalfWidth = 1.0f;
 /// Below this speed with the throttle held, the car is not getting anywhere.
 constexpr float kStuckSpeed = 1.0f;
 constexpr float kStuckSeconds = 1.5f;
+/// Between two taps on a shift button: the gearbox refuses a second shift within a second.
+constexpr float kShiftSeconds = 1.1f;
 constexpr float kBackOffSeconds = 1.2f;
 /// A projection further than this from the previous answer is a jump (a reset, a fall): search
 /// the whole path again.
@@ -220,6 +225,25 @@ void Autopilot::SteerBy(float amount) {
     if (steerLeft) controls_.Hold(*steerLeft, left);
 }
 
+void Autopilot::ShiftByHand(float dt) {
+    const VehicleControl* car = camera ? camera->vehicle() : nullptr;
+    if (!car || car->carSetting.automaticGear) return;
+    shiftWait_ = std::max(shiftWait_ - dt, 0.0f);
+    if (shiftWait_ > 0.0f) return;
+    const int topGear = static_cast<int>(car->carSetting.gears.size()) - 1;
+    const GameObject* press = nullptr;
+    if (car->gearbox.NeutralGear || car->gearbox.currentGear == 0) {
+        press = gearUp.get();  // reverse goes through neutral on the way up
+    } else if (car->engine.motorRPM > car->carSetting.shiftUpRPM && car->gearbox.currentGear < topGear) {
+        press = gearUp.get();
+    } else if (car->engine.motorRPM < car->carSetting.shiftDownRPM && car->gearbox.currentGear >= 2) {
+        press = gearDown.get();
+    }
+    if (!press || !press->activeInHierarchy()) return;
+    controls_.Tap(*press);
+    shiftWait_ = kShiftSeconds;
+}
+
 bool Autopilot::Recover(GameObject& car, float speed, float dt) {
     const bool onItsSide = car.transform()->up().y < 0.5f;
     if (backingFor_ > 0.0f) {
@@ -262,6 +286,7 @@ void Autopilot::Drive(GameObject& car, float dt) {
         return;
     }
 
+    ShiftByHand(dt);
     float speedLimit = SafeSpeed(along, std::max(speed, 0.0f));
     const float wanted = PassHazards(at, along, std::max(speed, 0.0f), speedLimit);
     // Ease across rather than jump, about 3 m per second.

@@ -45,6 +45,9 @@ class Autopilot : public platform::Behaviour {
     platform::Ref<platform::GameObject> steerLeft;
     platform::Ref<platform::GameObject> steerRight;
     platform::Ref<platform::GameObject> resetButton;
+    /// The manual gearbox's shift buttons; with the automatic gearbox they are not used.
+    platform::Ref<platform::GameObject> gearUp;
+    platform::Ref<platform::GameObject> gearDown;
     /// While it shows, the run is over and the fingers stay off the controls.
     platform::Ref<platform::GameObject> gameOverPanel;
     /// Top speed on the straight, m/s.
@@ -93,6 +96,9 @@ private:
     void SteerBy(float amount);
     /// Backs off or resets when the car has not moved for a while; true while it does.
     bool Recover(platform::GameObject& car, float speed, float dt);
+    /// With the manual gearbox, taps the shift buttons as a driver shifts: out of neutral into
+    /// first, up past the gearbox's shift-up revs, down below its shift-down revs.
+    void ShiftByHand(float dt);
 
     OnScreenControls controls_{9001};
     WaypointsModule path_;
@@ -105,6 +111,7 @@ private:
     float stuckFor_ = 0.0f;
     float backingFor_ = 0.0f;
     int backOffs_ = 0;
+    float shiftWait_ = 0.0f;  // seconds before the next tap on a shift button
     int resets_ = 0;
     float steerBalance_ = 0.0f;
     std::vector<HazardTrack> hazards_;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "game/ads/AdConsentScreen.h"
 #include "game/flow/VolumeSettings.h"
 #include "game/keys/ProgressKeys.h"
 #include "game/keys/SettingsKeys.h"
+#include "platform/loading/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeBinder.h"
 
 using namespace platform;
@@ -16,6 +19,7 @@ void SettingsScreen::Bind(TypeBinder<SettingsScreen>& b) {
         .Field("musicLabel", &SettingsScreen::musicLabel)
         .Field("steeringLabel", &SettingsScreen::steeringLabel)
         .Field("cameraLabel", &SettingsScreen::cameraLabel)
+        .Field("gearboxLabel", &SettingsScreen::gearboxLabel)
         .Field("confirmPanel", &SettingsScreen::confirmPanel)
         .Field("carCount", &SettingsScreen::carCount, 0, 1000)
         .Method("SoundDown", &SettingsScreen::SoundDown)
@@ -24,6 +28,8 @@ void SettingsScreen::Bind(TypeBinder<SettingsScreen>& b) {
         .Method("MusicUp", &SettingsScreen::MusicUp)
         .Method("ToggleSteering", &SettingsScreen::ToggleSteering)
         .Method("ToggleCameraView", &SettingsScreen::ToggleCameraView)
+        .Method("ToggleGearbox", &SettingsScreen::ToggleGearbox)
+        .Method("OpenPrivacy", &SettingsScreen::OpenPrivacy)
         .Method("AskReset", &SettingsScreen::AskReset)
         .Method("ConfirmReset", &SettingsScreen::ConfirmReset)
         .Method("CancelReset", &SettingsScreen::CancelReset);
@@ -60,6 +66,13 @@ void SettingsScreen::ToggleCameraView() {
     Show();
 }
 
+void SettingsScreen::ToggleGearbox() {
+    PlayerPrefs::SetInt(SettingsKeys::ManualGearbox, Settings::ManualGearbox() ? 0 : 1);
+    Show();
+}
+
+void SettingsScreen::OpenPrivacy() { AdConsentScreen::Open(Scenes().GetActiveScene().buildIndex()); }
+
 void SettingsScreen::AskReset() {
     if (confirmPanel) confirmPanel->SetActive(true);
 }
@@ -80,4 +93,5 @@ void SettingsScreen::Show() {
     SetLabel(musicLabel, std::to_string(Settings::MusicVolume()) + "%");
     SetLabel(steeringLabel, Settings::SteeringButtons() ? "BUTTONS" : "WHEEL");
     SetLabel(cameraLabel, Settings::StartView() == CameraView::Hood ? "HOOD" : "CHASE");
+    SetLabel(gearboxLabel, Settings::ManualGearbox() ? "MANUAL" : "AUTOMATIC");
 }

@@ -10,8 +10,8 @@ class TypeBinder;
 }
 
 /// The settings screen: sound and music volume in steps, the steering the levels start with
-/// (touch wheel or left/right buttons), the camera view a level starts in, and a progress reset
-/// behind a confirmation. Every change is stored at once under the settings keys and takes
+/// (touch wheel or left/right buttons), the camera view a level starts in, the gearbox (automatic
+/// or by hand), the way to the privacy screen, and a progress reset behind a confirmation. Every change is stored at once under the settings keys and takes
 /// effect at once (volumes) or at the next level start (steering, view).
 class SettingsScreen : public platform::Behaviour {
     CURVED_COMPONENT(SettingsScreen, platform::Behaviour)
@@ -23,6 +23,7 @@ class SettingsScreen : public platform::Behaviour {
     platform::Ref<platform::Text> musicLabel;
     platform::Ref<platform::Text> steeringLabel;
     platform::Ref<platform::Text> cameraLabel;
+    platform::Ref<platform::Text> gearboxLabel;
     /// The question asked before progress is reset; closed until the reset button is pressed.
     platform::Ref<platform::GameObject> confirmPanel;
     /// The number of cars whose ownership a reset clears (the garage's list).
@@ -36,6 +37,9 @@ class SettingsScreen : public platform::Behaviour {
     void MusicUp() { StepVolume(true, kVolumeStep); }
     void ToggleSteering();
     void ToggleCameraView();
+    void ToggleGearbox();
+    /// Opens the privacy screen; its way back leads here.
+    void OpenPrivacy();
     void AskReset();
     void ConfirmReset();
     void CancelReset();

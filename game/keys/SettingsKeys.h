@@ -9,6 +9,8 @@ inline constexpr const char* MusicVolume = "Settings_Music_Volume";
 inline constexpr const char* SteeringButtons = "Steering_Buttons";
 /// The level camera's view at the start: one of the CameraView values.
 inline constexpr const char* CameraView = "Settings_Camera_View";
+/// 1: the player changes gear by hand (shift buttons, Page Up / Page Down); 0: automatic.
+inline constexpr const char* ManualGearbox = "Settings_Manual_Gearbox";
 }  // namespace SettingsKeys
 
 /// The level camera's views a player can start in.
@@ -22,4 +24,5 @@ int SoundVolume();
 int MusicVolume();
 bool SteeringButtons();
 CameraView StartView();
+bool ManualGearbox();
 }  // namespace Settings

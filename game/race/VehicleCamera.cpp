@@ -28,6 +28,7 @@ void VehicleCamera::Bind(TypeBinder<VehicleCamera>& b) {
     b.Field("Race_info_Panel", &VehicleCamera::Race_info_Panel)
         .Field("Race_info_Button", &VehicleCamera::Race_info_Button)
         .Field("StartPoint", &VehicleCamera::StartPoint)
+        .Field("gearButtons", &VehicleCamera::gearButtons)
         .Field("Car_prefab", &VehicleCamera::Car_prefab)
         .Field("Bike_prefab", &VehicleCamera::Bike_prefab)
         .Field("target", &VehicleCamera::target)
@@ -46,6 +47,8 @@ void VehicleCamera::Bind(TypeBinder<VehicleCamera>& b) {
         .Method("CarSteer", &VehicleCamera::CarSteer)
         .Method("CarHandBrake", &VehicleCamera::CarHandBrake)
         .Method("CarShift", &VehicleCamera::CarShift)
+        .Method("CarShiftUp", &VehicleCamera::CarShiftUp)
+        .Method("CarShiftDown", &VehicleCamera::CarShiftDown)
         .Method("RestCar", &VehicleCamera::RestCar)
         .Method("CameraSwitch", &VehicleCamera::CameraSwitch)
         .Method("PoliceLightSwitch", &VehicleCamera::PoliceLightSwitch)
@@ -92,9 +95,18 @@ void VehicleCamera::Start() {
         }
     }
     // A scene with ready-placed cars and no templates names its first car in `target` itself.
+    const bool manual = Settings::ManualGearbox();
+    if (gearButtons) gearButtons->SetActive(manual && target);
     if (!target) return;
     carScript = target->GetComponent<VehicleControl>();
     myRigidbody = target->GetComponent<Rigidbody>();
+    // The manual gearbox starts in neutral (the car woke in the automatic one, out of neutral):
+    // the player shifts into first.
+    if (carScript && manual) {
+        carScript->carSetting.automaticGear = false;
+        carScript->gearbox.currentGear = 0;
+        carScript->gearbox.NeutralGear = true;
+    }
     if (carScript) cameraSwitchView = carScript->carSetting.cameraSwitchView;
     // The player's starting view from the settings: a car's last mount is its hood view.
     if (Settings::StartView() == CameraView::Hood && !cameraSwitchView.empty()) Switch = static_cast<int>(cameraSwitchView.size());
@@ -197,6 +209,14 @@ void VehicleCamera::CarHandBrake(bool HBrakeing) {
 
 void VehicleCamera::CarShift(bool Shifting) {
     if (carScript && !stopping_) carScript->demands.shift = Shifting;
+}
+
+void VehicleCamera::CarShiftUp() {
+    if (carScript && !stopping_) carScript->ShiftUp();
+}
+
+void VehicleCamera::CarShiftDown() {
+    if (carScript && !stopping_) carScript->ShiftDown();
 }
 
 void VehicleCamera::StopTheCar() {

@@ -35,6 +35,8 @@ public:
     /// hidden with the rest of the HUD when the race ends.
     platform::Ref<platform::GameObject> Race_info_Button;
     platform::Ref<platform::GameObject> StartPoint;
+    /// The HUD's shift buttons: shown only when the settings choose the manual gearbox.
+    platform::Ref<platform::GameObject> gearButtons;
     std::vector<platform::Ref<platform::GameObject>> Car_prefab;
     /// The rideable bikes, by "Current_Bike", spawned when the bike showroom was chosen from last.
     std::vector<platform::Ref<platform::GameObject>> Bike_prefab;
@@ -59,6 +61,9 @@ public:
     void CarSteer(float amount);
     void CarHandBrake(bool HBrakeing);
     void CarShift(bool Shifting);
+    /// One gear up or down by hand (the manual gearbox's shift buttons).
+    void CarShiftUp();
+    void CarShiftDown();
     void RestCar();
     void CameraSwitch();
     void PoliceLightSwitch() {}

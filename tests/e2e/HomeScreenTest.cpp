@@ -7,6 +7,7 @@
 #include "game/keys/ProgressKeys.h"
 #include "game/models/VehicleModel.h"
 #include "game/world/RoadsideScenery.h"
+#include "platform/ads/AdConsent.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -193,6 +194,36 @@ TEST_F(HomeScreen, ADriveOnTheTestTrackOpensNoLevelOnTheMap) {
         EXPECT_TRUE(found) << lock;
     }
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::CurrentLevelNumber), 0);
+}
+
+// The privacy screen is reached from the settings, where phone games keep it, and every way out
+// of it leads back there: its back button, Esc, and each answer (which is stored).
+TEST_F(HomeScreen, ThePrivacyScreenOpensFromTheSettingsAndEveryWayOutLeadsBackThere) {
+    struct WayOut {
+        const char* press;  // a button, or empty for Esc
+        AdConsent stored;
+    };
+    const WayOut ways[] = {{"< BACK", AdConsent::NotAsked}, {"", AdConsent::NotAsked}, {"DECLINE", AdConsent::Declined},
+                           {"ACCEPT", AdConsent::Accepted}};
+    Tap("Settings");
+    ASSERT_TRUE(ReachScene("Settings"));
+    for (const WayOut& way : ways) {
+        SCOPED_TRACE(*way.press ? way.press : "Esc");
+        runner_.Step(2);
+        Tap("PRIVACY Choice");
+        ASSERT_TRUE(ReachScene("GoogleUmpScene"));
+        runner_.Step(2);
+        if (*way.press) {
+            Tap(way.press);
+        } else {
+            PressEscape(runner_);
+        }
+        ASSERT_TRUE(ReachScene("Settings"));
+        EXPECT_EQ(StoredAdConsent(), way.stored);
+    }
+    runner_.Step(2);
+    Tap("Back");
+    EXPECT_TRUE(ReachScene("Home")) << "and the settings still lead home";
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "game/keys/SceneNumbering.h"
+#include "game/keys/SettingsKeys.h"
 #include "game/race/VehicleCamera.h"
+#include "game/race/VehicleControl.h"
+#include "platform/ui/Text.h"
 #include "tests/e2e/LevelPlayer.h"
 
 using namespace platform;
@@ -49,6 +52,68 @@ TEST_F(SettingsInLevel, ButtonsAndTheHoodViewAreWhatTheLevelStartsWith) {
     runner_.Step(5);
     const Vector3 mount = camera_->cameraSwitchView.back()->transform()->position();
     EXPECT_LT((camera_->transform()->position() - mount).magnitude(), 0.5f);
+}
+
+// The manual gearbox chosen in the settings: the level starts in neutral with the shift buttons on
+// the HUD, the engine drives only in gear, the gears change only by hand (the buttons, and Page Up
+// / Page Down), never by themselves.
+TEST_F(SettingsInLevel, TheManualGearboxShiftsOnlyByHandWithTheButtonsAndThePageKeys) {
+    ChooseOnTheSettingsScreen({"GEARBOX Choice"});
+    EXPECT_EQ(PlayerPrefs::GetInt(SettingsKeys::ManualGearbox), 1);
+    const VehicleControl& car = *camera_->vehicle();
+    EXPECT_FALSE(car.carSetting.automaticGear);
+    ASSERT_TRUE(Shown("Gear Up"));
+    ASSERT_TRUE(Shown("Gear Down"));
+    const auto gear = [] { return GameObject::Find("Gear")->GetComponent<Text>()->text; };
+    const auto speed = [&] { return Car()->GetComponent<Rigidbody>()->velocity().magnitude(); };
+    runner_.Step(2);
+    EXPECT_EQ(gear(), "N");
+
+    Hold("Throttle", true);
+    runner_.RunFor(1.5f);
+    EXPECT_LT(speed(), 0.5f) << "in neutral the engine does not drive";
+    EXPECT_EQ(gear(), "N");
+
+    ASSERT_TRUE(Tap("Gear Up"));
+    EXPECT_EQ(gear(), "1");
+    for (int next = 2; next <= 3; ++next) {
+        ASSERT_TRUE(runner_.RunUntil([&] { return car.engine.motorRPM > car.carSetting.shiftUpRPM + 300.0f; }, 8.0f)) << "gear " << next - 1;
+        runner_.RunFor(1.1f);  // past a shift's one-second lock-out too
+        EXPECT_EQ(gear(), std::to_string(next - 1)) << "past its shift-up revs the gearbox holds the gear";
+        ASSERT_TRUE(Tap("Gear Up"));
+        EXPECT_EQ(gear(), std::to_string(next));
+    }
+    EXPECT_GT(speed(), 5.0f);
+
+    runner_.RunFor(1.2f);  // a shift up locks the gearbox for a second
+    InputScript::PressKey(KeyCode::PageDown);
+    runner_.Step();
+    InputScript::ReleaseKey(KeyCode::PageDown);
+    runner_.Step();
+    EXPECT_EQ(gear(), "2") << "Page Down";
+    runner_.RunFor(0.2f);
+    InputScript::PressKey(KeyCode::PageUp);
+    runner_.Step();
+    InputScript::ReleaseKey(KeyCode::PageUp);
+    runner_.Step();
+    EXPECT_EQ(gear(), "3") << "Page Up";
+    Hold("Throttle", false);
+}
+
+// With the automatic gearbox (the default) the shift buttons stay off the HUD.
+TEST_F(SettingsInLevel, TheAutomaticGearboxShowsNoShiftButtons) {
+    ChooseOnTheSettingsScreen({});
+    EXPECT_TRUE(camera_->vehicle()->carSetting.automaticGear);
+    EXPECT_FALSE(Shown("Gear Up"));
+    EXPECT_FALSE(Shown("Gear Down"));
+}
+
+// The level's autopilot drives with the manual gearbox too, shifting with the HUD's buttons.
+TEST_F(SettingsInLevel, TheAutopilotFinishesLevelOneShiftingByHand) {
+    ChooseOnTheSettingsScreen({"GEARBOX Choice"});
+    const AutopilotRun run = RunTheAutopilot(90.0f);
+    EXPECT_TRUE(run.ended && !run.hazardHit);
+    EXPECT_FALSE(FinishArmed()) << "the finish fired";
 }
 
 }  // namespace
