@@ -16,6 +16,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "tests/race_vehicle/TestTrack.h"
 
@@ -85,11 +86,11 @@ double TrianglesDrawn(const RenderSystem& render) {
     return static_cast<double>(triangles);
 }
 
-// One drawn frame of the level of the argument at 1280x720 while the car drives at full throttle
-// down the road (sky, fog, painted road, roadside scenery, hazards, HUD), waited on until the GPU
-// (llvmpipe here) has finished it. Goals: under 16.7 ms, under 200 draw calls and 150k triangles.
-void BM_RenderLevelFrame(benchmark::State& state) {
-    const int level = static_cast<int>(state.range(0));
+// One drawn frame of a level at 1280x720 while the car drives at full throttle down the road (sky,
+// fog, painted road, roadside scenery, hazards and, with `interface`, the HUD and the on-screen
+// controls), waited on until the GPU (llvmpipe here) has finished it. Run it with
+// LP_NUM_THREADS=2 for a two-core phone.
+void TimeLevelFrames(benchmark::State& state, int level, bool interface) {
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());
     std::string error;
     auto window = OpenWindow(state, error);
@@ -108,6 +109,15 @@ void BM_RenderLevelFrame(benchmark::State& state) {
             state.SkipWithError("the level has no driving rig yet");
             return;
         }
+        if (!interface) {
+            // The driving rig's canvas: HUD, pedals, wheel and buttons.
+            GameObject* canvas = GameObject::Find("Interface");
+            if (!canvas) {
+                state.SkipWithError("the level has no interface to switch off");
+                return;
+            }
+            canvas->SetActive(false);
+        }
         camera->CarAccelForward(1.0f);
         runner.Step(100);  // two seconds under way; meshes and textures uploaded
         TimeDrawnFrames(state, runner, render);
@@ -115,7 +125,16 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     }
     PlayerPrefs::Use(nullptr);
 }
+
+// A drawn frame of the level of the argument. Goals: under 16.7 ms with two rasteriser threads,
+// under 8 ms with all, under 200 draw calls and 150k triangles.
+void BM_RenderLevelFrame(benchmark::State& state) { TimeLevelFrames(state, static_cast<int>(state.range(0)), true); }
 BENCHMARK(BM_RenderLevelFrame)->Arg(1)->Arg(5)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same frame with the interface switched off: the difference to BM_RenderLevelFrame of the
+// same level is what the HUD and the on-screen controls cost.
+void BM_RenderLevelFrameWithoutHud(benchmark::State& state) { TimeLevelFrames(state, static_cast<int>(state.range(0)), false); }
+BENCHMARK(BM_RenderLevelFrameWithoutHud)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One drawn frame of the test track at 1280x720 while the player's car drives at full throttle,
 // waited on until the GPU (llvmpipe here) has finished it, with the world drawn at the render
