@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "platform/render/Camera.h"
+#include "platform/render/DrawOrder.h"
+#include "platform/render/FogDetail.h"
 #include "platform/render/GizmoLines.h"
 #include "platform/render/GeneratedTextures.h"
 #include "platform/render/GlProgram.h"
@@ -52,6 +54,16 @@ std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
         for (int row = 0; row < 3; ++row) out[static_cast<size_t>(column * 3 + row)] = inverseTranspose(column, row);
     }
     return out;
+}
+
+/// How much the model matrix stretches lengths at most: its longest axis.
+float LargestScale(const Matrix4x4& model) {
+    float largest = 0.0f;
+    for (int column = 0; column < 3; ++column) {
+        const Vector3 axis{model(0, column), model(1, column), model(2, column)};
+        largest = std::max(largest, axis.sqrMagnitude());
+    }
+    return std::sqrt(largest);
 }
 
 /// The scene's directional lights as the lit shader takes them, in fixed arrays.
@@ -119,7 +131,8 @@ public:
         glFrontFace(GL_CW);
         glCullFace(GL_BACK);
         GatherLights();
-        DrawMeshes(visible, false);
+        OrderMeshes(visible);
+        DrawMeshes(solidOrder_, false);
         if (skyLook_) {
             sky_.Draw(*skyLook_, projection_ * view_, cameraPosition_, TowardsSun());
             ++drawCalls_;
@@ -129,7 +142,7 @@ public:
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
-        DrawMeshes(visible, true);
+        DrawMeshes(blendedOrder_, true);
         DrawSprites(camera, visible, gizmos);
         glDepthMask(GL_TRUE);
 
@@ -275,6 +288,7 @@ private:
         Color color;
         Color emission;
         bool textured = false;
+        bool pixelFog = false;
     };
 
     /// A lit mesh, tile by tile: consecutive tiles reached by the same point lights share a draw.
@@ -308,7 +322,8 @@ private:
         LitPrograms::Variant* variant = UseLit({.directionalLights = directional_.count,
                                                 .pointLights = lights.count,
                                                 .textured = draw.textured,
-                                                .fogged = skyLook_ != nullptr});
+                                                .fogged = skyLook_ != nullptr,
+                                                .pixelFog = draw.pixelFog});
         if (!variant) return;
         if (variant->preparedDraw != meshDraw_) {
             variant->preparedDraw = meshDraw_;
@@ -367,17 +382,31 @@ private:
         glUniform3f(u.ambient, ambient.r, ambient.g, ambient.b);
     }
 
-    void DrawMeshes(const std::vector<Renderer*>& visible, bool transparentPass) {
-        bool unlitPrepared = false;
-        litInUse_ = nullptr;  // another program has been in use since
+    /// This pass's meshes: solid ones nearest first, blended ones farthest first.
+    void OrderMeshes(const std::vector<Renderer*>& visible) {
+        meshDraws_.clear();
+        solidOrder_.clear();
+        blendedOrder_.clear();
         for (Renderer* renderer : visible) {
             auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
             if (!meshRenderer) continue;
             const MeshFilter* filter = meshRenderer->GetComponent<MeshFilter>();
             if (!filter || !filter->sharedMesh || filter->sharedMesh->triangles().empty()) continue;
-            const MaterialPtr material = meshRenderer->sharedMaterial();
+            const MaterialPtr& material = meshRenderer->sharedMaterial();
             const bool transparent = material && material->transparent();
-            if (transparent != transparentPass) continue;
+            (transparent ? blendedOrder_ : solidOrder_).push_back({.index = static_cast<int>(meshDraws_.size()), .bounds = meshRenderer->worldBounds()});
+            meshDraws_.push_back({meshRenderer, filter});
+        }
+        SortNearestFirst(solidOrder_, cameraPosition_);
+        SortFarthestFirst(blendedOrder_, cameraPosition_);
+    }
+
+    void DrawMeshes(const std::vector<OrderedDraw>& order, bool transparentPass) {
+        bool unlitPrepared = false;
+        litInUse_ = nullptr;  // another program has been in use since
+        for (const OrderedDraw& draw : order) {
+            const auto [meshRenderer, filter] = meshDraws_[static_cast<size_t>(draw.index)];
+            const MaterialPtr material = meshRenderer->sharedMaterial();
             if (transparentPass && !unlitPrepared) {
                 unlit_.Use();
                 SetWorldUniforms(unlitWorld_);
@@ -398,7 +427,9 @@ private:
                                   .normalMatrix = NormalMatrix(model),
                                   .color = color,
                                   .emission = material ? material->emission : Color::black(),
-                                  .textured = texture != textures_.white()});
+                                  .textured = texture != textures_.white(),
+                                  .pixelFog = skyLook_ && FogDetail::NeedsPixelFog(buffers.longestEdge * LargestScale(model),
+                                                                                   skyLook_->fogStart, skyLook_->fogEnd)});
             }
         }
         glBindVertexArray(0);
@@ -468,6 +499,13 @@ private:
     unsigned fontTexture_ = 0;
     unsigned particleTexture_ = 0;
     SpriteGeometry lines_, particles_, text_;
+    /// This pass's meshes in scene order, and the orders they are drawn in (kept between frames).
+    struct MeshDraw {
+        MeshRenderer* renderer;
+        const MeshFilter* filter;
+    };
+    std::vector<MeshDraw> meshDraws_;
+    std::vector<OrderedDraw> solidOrder_, blendedOrder_;
     DirectionalLights directional_;
     PointLightSet pointLights_;
     MeshPtr linesMesh_ = DynamicMesh("lines");

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/render/FogDetail.h"
+
 namespace platform {
 namespace {
 
@@ -41,7 +43,7 @@ GpuMeshCache::Buffers GpuMeshCache::Get(const MeshPtr& mesh) {
         }
         entry.version = mesh->version();
     }
-    return {entry.vertexArray, entry.indexCount, entry.bounds, &entry.tiles};
+    return {entry.vertexArray, entry.indexCount, entry.bounds, &entry.tiles, entry.longestEdge};
 }
 
 namespace {
@@ -91,6 +93,7 @@ void GpuMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     entry.indexCount = static_cast<int>(indices.size());
     entry.vertexCount = count;
     entry.bounds = mesh.bounds();
+    entry.longestEdge = FogDetail::LongestEdge(mesh);
     // A mesh rewritten every frame is drawn whole: cutting it anew each time would cost more than it saves.
     if (mesh.dynamic) {
         entry.tiles.assign(1, MeshTile{0, entry.indexCount, mesh.bounds()});
@@ -107,6 +110,7 @@ void GpuMeshCache::UploadVertices(const Mesh& mesh, Entry& entry, int first, int
                     static_cast<GLsizeiptr>(count * sizeof(MeshVertex)), vertices);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     entry.bounds = mesh.bounds();  // marks written in place grow the drawn area
+    entry.longestEdge = FogDetail::LongestEdge(mesh);
     if (mesh.dynamic) entry.tiles.assign(1, MeshTile{0, entry.indexCount, entry.bounds});
 }
 

@@ -19,6 +19,7 @@ public:
         int indexCount = 0;
         Bounds bounds;                              // the mesh's own box
         const std::vector<MeshTile>* tiles = nullptr;  // never null; one tile for small or changing meshes
+        float longestEdge = 0.0f;                   // of any triangle, mesh units (FogDetail.h)
     };
 
     GpuMeshCache() = default;
@@ -42,6 +43,7 @@ private:
         int vertexCount = 0;
         Bounds bounds;
         std::vector<MeshTile> tiles;
+        float longestEdge = 0.0f;
     };
     void Upload(const Mesh& mesh, Entry& entry);
     /// Rewrites vertices [first, first + count) of buffers already holding the mesh's layout.

@@ -30,7 +30,7 @@ public:
     Variant* Get(const WorldShaderSource::LitFeatures& features, std::string& error);
 
 private:
-    static constexpr size_t kCount = (WorldShaderSource::kMaxDirectionalLights + 1) * (WorldShaderSource::kMaxPointLights + 1) * 4;
+    static constexpr size_t kCount = (WorldShaderSource::kMaxDirectionalLights + 1) * (WorldShaderSource::kMaxPointLights + 1) * 8;
     std::array<std::unique_ptr<Variant>, kCount> variants_;
 };
 

@@ -18,7 +18,26 @@ namespace platform::WorldShaderSource {
     "    return viewPosition;\n"                                         \
     "}\n"
 
-const char* const kLitVertex = CURVED_GLSL_HEADER CURVED_GLSL_BEND R"(
+// Shared by both lit shaders: how thick the fog is at a world point, a smooth step by straight
+// distance from the camera, so it stays put while the horizon bends.
+const char* const kLitFog = R"(
+uniform vec3 uCameraPosition;
+uniform vec2 uFogRange;
+float Fog(vec3 world) {
+    float t = clamp((distance(world, uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+)";
+
+// The lit shaders after their variant's #defines (see LitDefines). The counts and switches are
+// constants so that a software rasteriser runs no loop or branch per vertex or pixel: the loops
+// unroll and the unused parts compile away.
+//
+// What is the same across a face is worked out per vertex: the ambient and directional light,
+// the glow and the fog. The world is built of flat faces (one normal per face), so sunlight per
+// vertex is exactly sunlight per pixel there, and the fog's gentle ramp over hundreds of metres
+// shows no seams between vertices. Point lights fall off within metres, so they stay per pixel.
+const char* const kLitVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -27,63 +46,102 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uView;
 uniform mat4 uProjection;
+uniform vec4 uColor;
+uniform vec3 uAmbient;
+uniform vec3 uDirectionalTowards[MAX_DIRECTIONAL];
+uniform vec3 uDirectionalColor[MAX_DIRECTIONAL];
+uniform vec3 uEmission;
+#if POINT_LIGHTS > 0 || PIXEL_FOG
 out vec3 vWorldPosition;
+#endif
+#if POINT_LIGHTS > 0
 out vec3 vNormal;
+out vec4 vAlbedo;
+out vec3 vLight;
+#else
+out vec4 vShaded;
+#endif
+#if TEXTURED
 out vec2 vUV;
-out vec4 vColor;
+#endif
+#if FOGGED && !PIXEL_FOG
+out float vFog;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 light = uAmbient + uEmission;
+    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
+        light += uDirectionalColor[i] * max(dot(n, uDirectionalTowards[i]), 0.0);
+    }
+    vec4 albedo = uColor * aColor;
+#if POINT_LIGHTS > 0 || PIXEL_FOG
     vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+#endif
+#if POINT_LIGHTS > 0
+    vNormal = n;
+    vAlbedo = albedo;
+    vLight = light;
+#else
+    vShaded = vec4(albedo.rgb * light, albedo.a);
+#endif
+#if TEXTURED
     vUV = aUV;
-    vColor = aColor;
+#endif
+#if FOGGED && !PIXEL_FOG
+    vFog = Fog(world.xyz);
+#endif
     gl_Position = uProjection * BendView(uView * world);
 }
 )";
 
-// The lit fragment shader after its variant's #defines (see LitFragment). The counts and
-// switches are constants so that a software rasteriser runs no per-pixel loop or branch: the
-// loops unroll and the unused parts compile away.
 const char* const kLitFragmentBody = R"(
+#if POINT_LIGHTS > 0 || PIXEL_FOG
 in vec3 vWorldPosition;
+#endif
+#if POINT_LIGHTS > 0
 in vec3 vNormal;
-in vec2 vUV;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
-uniform vec3 uAmbient;
-uniform vec3 uDirectionalTowards[MAX_DIRECTIONAL];
-uniform vec3 uDirectionalColor[MAX_DIRECTIONAL];
+in vec4 vAlbedo;
+in vec3 vLight;
 uniform vec4 uPointPositionRange[MAX_POINT];
 uniform vec3 uPointColor[MAX_POINT];
-uniform vec3 uEmission;
-uniform vec3 uCameraPosition;
+#else
+in vec4 vShaded;
+#endif
+#if TEXTURED
+in vec2 vUV;
+uniform sampler2D uTexture;
+#endif
+#if FOGGED
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
+#if !PIXEL_FOG
+in float vFog;
+#endif
+#endif
 out vec4 fragColor;
 void main() {
+#if POINT_LIGHTS > 0
     vec3 n = normalize(vNormal);
-    vec3 light = uAmbient;
-    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
-        light += uDirectionalColor[i] * max(dot(n, uDirectionalTowards[i]), 0.0);
-    }
+    vec3 light = vLight;
     for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 towards = uPointPositionRange[i].xyz - vWorldPosition;
         float distance = length(towards);
         float fade = clamp(1.0 - distance / uPointPositionRange[i].w, 0.0, 1.0);
         light += uPointColor[i] * max(dot(n, towards / max(distance, 1e-4)), 0.0) * fade * fade;
     }
-    vec4 albedo = uColor * vColor;
+    vec4 shaded = vec4(vAlbedo.rgb * light, vAlbedo.a);
+#else
+    vec4 shaded = vShaded;
+#endif
 #if TEXTURED
-    albedo *= texture(uTexture, vUV);
+    shaded *= texture(uTexture, vUV);
 #endif
-    vec3 colour = albedo.rgb * (light + uEmission);
-#if FOGGED
-    // Fog by straight distance, so it stays put while the horizon bends.
-    float t = clamp((distance(vWorldPosition, uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-    colour = mix(colour, uFogColor, t * t * (3.0 - 2.0 * t));
+#if FOGGED && PIXEL_FOG
+    shaded.rgb = mix(shaded.rgb, uFogColor, Fog(vWorldPosition));
+#elif FOGGED
+    shaded.rgb = mix(shaded.rgb, uFogColor, vFog);
 #endif
-    fragColor = vec4(colour, albedo.a);
+    fragColor = shaded;
 }
 )";
 
@@ -128,14 +186,23 @@ void main() {
 }
 )";
 
-std::string LitFragment(const LitFeatures& features) {
+namespace {
+
+std::string LitDefines(const LitFeatures& features) {
     return std::string(CURVED_GLSL_HEADER) + "#define MAX_DIRECTIONAL " + std::to_string(kMaxDirectionalLights) +
            "\n#define MAX_POINT " + std::to_string(kMaxPointLights) +
            "\n#define DIRECTIONAL_LIGHTS " + std::to_string(features.directionalLights) +
            "\n#define POINT_LIGHTS " + std::to_string(features.pointLights) +
            "\n#define TEXTURED " + (features.textured ? "1" : "0") +
-           "\n#define FOGGED " + (features.fogged ? "1" : "0") + "\n" + kLitFragmentBody;
+           "\n#define FOGGED " + (features.fogged ? "1" : "0") +
+           "\n#define PIXEL_FOG " + (features.fogged && features.pixelFog ? "1" : "0") + "\n" + kLitFog;
 }
+
+}  // namespace
+
+std::string LitVertex(const LitFeatures& features) { return LitDefines(features) + CURVED_GLSL_BEND + kLitVertexBody; }
+
+std::string LitFragment(const LitFeatures& features) { return LitDefines(features) + kLitFragmentBody; }
 
 #undef CURVED_GLSL_BEND
 #undef CURVED_GLSL_HEADER

@@ -18,19 +18,22 @@ inline constexpr int kMaxPointLights = 8;
 
 /// What one variant of the lit fragment shader is compiled for: how many lights of each kind it
 /// adds up, whether it samples the material's texture (without one the sample would be exactly
-/// white) and whether it fades into fog. Fixed per variant, so no pixel loops over a count or
+/// white) and whether it fades into fog, at its vertices or per pixel. Fixed per variant, so no pixel loops over a count or
 /// branches on a switch.
 struct LitFeatures {
     int directionalLights = 0;  // 0 to kMaxDirectionalLights
     int pointLights = 0;        // 0 to kMaxPointLights
     bool textured = false;
     bool fogged = false;
+    /// Fog worked out per pixel, for faces too long to blend it from their corners (FogDetail.h).
+    bool pixelFog = false;
     bool operator==(const LitFeatures&) const = default;
 };
 
-/// Meshes lit by directional and point lights (opaque materials): one vertex shader, and the
-/// fragment shader of each variant.
-extern const char* const kLitVertex;
+/// Meshes lit by directional and point lights (opaque materials): the vertex and fragment
+/// shaders of each variant. Sunlight, ambient light, glow and fog are worked out per vertex,
+/// point lights per pixel.
+std::string LitVertex(const LitFeatures& features);
 std::string LitFragment(const LitFeatures& features);
 /// Unlit colour × vertex colour × texture: transparent meshes, particles, lines, text, guides.
 extern const char* const kUnlitVertex;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "platform/app/Window.h"
 #include "platform/render/LitPrograms.h"
@@ -23,10 +24,10 @@ TEST(LitPrograms, EveryVariantBuildsWithOnlyTheUniformsItsFeaturesNeed) {
     for (int directional = 0; directional <= WorldShaderSource::kMaxDirectionalLights; ++directional) {
         for (int point = 0; point <= WorldShaderSource::kMaxPointLights; ++point) {
             for (const bool textured : {false, true}) {
-                for (const bool fogged : {false, true}) {
-                    const LitFeatures features{directional, point, textured, fogged};
+                for (const auto& [fogged, pixelFog] : {std::pair{false, false}, {true, false}, {true, true}}) {
+                    const LitFeatures features{directional, point, textured, fogged, pixelFog};
                     SCOPED_TRACE(testing::Message() << directional << " directional, " << point << " point, textured "
-                                                    << textured << ", fogged " << fogged);
+                                                    << textured << ", fogged " << fogged << ", per pixel " << pixelFog);
                     LitPrograms::Variant* variant = programs.Get(features, error);
                     ASSERT_NE(variant, nullptr) << error;
                     EXPECT_EQ(programs.Get(features, error), variant) << "built once";
@@ -38,6 +39,7 @@ TEST(LitPrograms, EveryVariantBuildsWithOnlyTheUniformsItsFeaturesNeed) {
                     EXPECT_EQ(u.pointColor != -1, point > 0);
                     EXPECT_EQ(u.texture != -1, textured);
                     EXPECT_EQ(u.fogColor != -1, fogged);
+                    EXPECT_EQ(u.fogRange != -1, fogged);
                 }
             }
         }

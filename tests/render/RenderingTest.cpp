@@ -215,6 +215,30 @@ TEST_F(RenderingTest, DrawsLinesParticlesTextTransparentMeshesAndOnlyFrontFaces)
         << "its back face is culled";
 }
 
+// Blended meshes go on farthest first, whatever their scene order, so the nearer one's colour
+// is on top where they overlap.
+TEST_F(RenderingTest, BlendedMeshesAreDrawnFarthestFirst) {
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const auto glass = [](Vector3 at, Color color) {
+        GameObject* quad = CreatePrimitive(PrimitiveType::Quad);
+        quad->transform()->SetPosition(at);
+        quad->transform()->SetLocalScale({3, 3, 1});
+        quad->GetComponent<MeshRenderer>()->material()->color = color;
+        quad->GetComponent<MeshRenderer>()->material()->mode = Material::Mode::VertexColorTransparent;
+    };
+    glass({0, 5, 5}, Color(1, 0, 0, 0.6f));  // the nearer, first in the scene
+    glass({0, 5, 9}, Color(0, 0, 1, 0.6f));
+    const Image image = Draw("render_blend_order", 0, 0, 0);
+    // The far one's middle, which the near one covers.
+    const Vector3 p = camera->WorldToScreenPoint({0, 5, 9});
+    ASSERT_TRUE(p.x >= 0 && p.x < 1280 && p.y >= 0 && p.y < 720);
+    const unsigned char* both = image.at(static_cast<int>(p.x), 719 - static_cast<int>(p.y));
+    // Red over blue over the sky: 0.6 red, 0.4 × 0.6 blue; the other order gives the blue 0.6.
+    EXPECT_GT(both[0], 140) << "red on top";
+    EXPECT_LT(both[2], 0.4 * 0.6 * 255 + 0.16 * 255 + 10) << "blue under it";
+}
+
 TEST_F(RenderingTest, LightsAddUpOnLitSurfaces) {
     const std::pair<int, int> road{640, 650};
     const auto colour = [&](const Image& image) {

@@ -7,6 +7,8 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitive.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Shader.h"
 #include "platform/scene/GameObject.h"
@@ -109,6 +111,29 @@ TEST_F(SkyDrawing, FogTurnsTheFarGroundIntoTheHorizonColour) {
     sky_->SetEnabled(false);
     const ScreenShot clear = Draw("sky_none");
     EXPECT_GT(Off(clear.at(x, y), sky_->horizonColor), 100) << "without a sky: no fog, the meadow's own colour";
+}
+
+// One box stretched 2 km along the view (as a river under the road is made): its corners lie deep
+// in the fog, yet its near part keeps its own colour and only its far part fades.
+TEST_F(SkyDrawing, ALongFaceIsFoggedByItsOwnDistanceNotByItsCorners) {
+    sky_->sunSize = 0.0f;
+    sky_->fogStart = 20.0f;
+    sky_->fogEnd = 200.0f;
+    const Transform* eye = Camera::main()->transform();
+    const Vector3 flat = Vector3{eye->forward().x, 0, eye->forward().z}.normalized();
+    const Vector3 right = Vector3{eye->right().x, 0, eye->right().z}.normalized();
+    GameObject* river = CreatePrimitive(PrimitiveType::Cube);
+    Vector3 centre = eye->position() + flat * 1000.0f - right * 12.0f;
+    centre.y = 0.1f;
+    river->transform()->SetPosition(centre);
+    river->transform()->SetRotation(Quaternion::LookRotation(flat));
+    river->transform()->SetLocalScale({6.0f, 0.2f, 2000.0f});
+    river->GetComponent<MeshRenderer>()->material()->color = Color::blue();
+    const ScreenShot shot = Draw("sky_fog_long_face");
+    const auto [nearX, nearY] = GroundPixel(12.0f, -12.0f);
+    EXPECT_GT(Off(shot.at(nearX, nearY), sky_->horizonColor), 250) << "12 m ahead, before the fog: blue, at " << nearX << ", " << nearY;
+    const auto [farX, farY] = GroundPixel(400.0f, -12.0f);
+    EXPECT_LT(Off(shot.at(farX, farY), sky_->horizonColor), 12) << "400 m ahead, past the fog's end, at " << farX << ", " << farY;
 }
 
 }  // namespace
