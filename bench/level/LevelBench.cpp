@@ -13,8 +13,6 @@
 #include "platform/loading/BuildList.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -39,6 +37,7 @@ void TimeDrawnFrames(benchmark::State& state, HeadlessRunner& runner, const Rend
         glFinish();
     }
     state.counters["draw_calls"] = render.drawCalls();
+    state.counters["triangles"] = static_cast<double>(render.meshTriangles());
 }
 
 // A level (the benchmark's argument) from its file to its first frame, headless: reading,
@@ -72,19 +71,6 @@ BENCHMARK(BM_LoadLevel)
     })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-
-/// Triangles the last frame sent to be drawn: every mesh that passed culling, per camera.
-double TrianglesDrawn(const RenderSystem& render) {
-    size_t triangles = 0;
-    for (const RenderSystem::CameraPass& pass : render.lastFrame()) {
-        for (Renderer* renderer : pass.visible) {
-            const auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
-            const MeshFilter* filter = meshRenderer ? meshRenderer->GetComponent<MeshFilter>() : nullptr;
-            if (filter && filter->sharedMesh) triangles += filter->sharedMesh->triangles().size() / 3;
-        }
-    }
-    return static_cast<double>(triangles);
-}
 
 // One drawn frame of a level at 1280x720 while the car drives at full throttle down the road (sky,
 // fog, painted road, roadside scenery, hazards and, with `interface`, the HUD and the on-screen
@@ -121,7 +107,6 @@ void TimeLevelFrames(benchmark::State& state, int level, bool interface) {
         camera->CarAccelForward(1.0f);
         runner.Step(100);  // two seconds under way; meshes and textures uploaded
         TimeDrawnFrames(state, runner, render);
-        state.counters["triangles"] = TrianglesDrawn(render);
     }
     PlayerPrefs::Use(nullptr);
 }

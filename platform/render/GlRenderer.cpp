@@ -102,7 +102,10 @@ public:
         return true;
     }
 
-    void BeginFrame() override { drawCalls_ = 0; }
+    void BeginFrame() override {
+        drawCalls_ = 0;
+        meshTriangles_ = 0;
+    }
 
     void ClearScreen() override {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -158,6 +161,7 @@ public:
     }
 
     int drawCalls() const override { return drawCalls_; }
+    long meshTriangles() const override { return meshTriangles_; }
 
 private:
     /// Where this frame's world is drawn: the window, or below full scale a target of the scaled
@@ -361,6 +365,7 @@ private:
     void DrawIndices(int first, int count) {
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(GLuint)));
         ++drawCalls_;
+        meshTriangles_ += count / 3;
     }
 
     /// Where the sky's sun sits: against the first enabled directional light, else high ahead.
@@ -515,6 +520,7 @@ private:
     Matrix4x4 projection_;
     Vector3 cameraPosition_;
     int drawCalls_ = 0;
+    long meshTriangles_ = 0;
     int renderScale_ = 100;
     unsigned worldTarget_ = 0, worldColor_ = 0, worldDepth_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;

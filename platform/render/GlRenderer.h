@@ -34,6 +34,8 @@ public:
     /// The overlay, at full size, over the world.
     virtual void DrawOverlay(ImDrawData* drawData) = 0;
     virtual int drawCalls() const = 0;
+    /// Triangles of meshes sent to be drawn this frame (every camera; not lines, particles, text or the overlay).
+    virtual long meshTriangles() const = 0;
 };
 
 }  // namespace platform

@@ -56,6 +56,8 @@ void RenderSystem::SetRenderScale(int percent) {
 
 int RenderSystem::drawCalls() const { return gl_ ? gl_->drawCalls() : 0; }
 
+long RenderSystem::meshTriangles() const { return gl_ ? gl_->meshTriangles() : 0; }
+
 void RenderSystem::SceneWillUnload(Scene&) {
     passes_.clear();
     cameras_.clear();

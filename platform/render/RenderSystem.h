@@ -57,6 +57,8 @@ public:
     const std::vector<CameraPass>& lastFrame() const { return passes_; }
     /// GL draw calls issued in the last frame (0 headless).
     int drawCalls() const;
+    /// Triangles of the meshes the last frame sent to be drawn, every camera (0 headless).
+    long meshTriangles() const;
 
 private:
     void RunCamera(Camera& camera, CameraPass& pass);
