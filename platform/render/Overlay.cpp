@@ -61,6 +61,12 @@ ImFont* boldFont() {
 
 float fontPixelSize() { return ImGui::GetFontSize(); }
 
+void* untexturedShapes() {
+    // Never a GL texture name: those are small integers.
+    static char marker;
+    return &marker;
+}
+
 float ToImGuiY(float bottomUpY) { return static_cast<float>(Screen::height()) - bottomUpY; }
 
 }  // namespace platform::Overlay

@@ -36,6 +36,11 @@ ImFont* font();
 float fontPixelSize();
 /// The bold UI font (DejaVuSans-Bold), or the regular one when it is missing; only valid `inFrame()`.
 ImFont* boldFont();
+/// The texture id of shapes that need no texture (push it on a draw list around them): they are
+/// filled with their vertex colours alone, which spares a software rasteriser a texture lookup
+/// for every pixel of a panel. Text keeps the font atlas. Lines are anti-aliased by their
+/// geometry, not by the atlas's baked lines, so they draw the same either way.
+void* untexturedShapes();
 /// Pixels from the bottom edge to ImGui's pixels from the top edge, and back.
 float ToImGuiY(float bottomUpY);
 

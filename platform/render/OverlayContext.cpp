@@ -20,6 +20,8 @@ OverlayContext::OverlayContext() : context_(ImGui::CreateContext()), font_(nullp
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no imgui.ini next to the game
     io.LogFilename = nullptr;
+    // Lines anti-aliased by geometry need no texture, so they draw as well among untextured shapes.
+    ImGui::GetStyle().AntiAliasedLinesUseTex = false;
     if (std::filesystem::exists(kFontPath)) {
         font_ = io.Fonts->AddFontFromFileTTF(kFontPath, kFontPixels);
     } else {

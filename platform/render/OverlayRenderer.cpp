@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/math/Matrix4x4.h"
+#include "platform/render/Overlay.h"
 #include "platform/render/WorldShaderSource.h"
 
 namespace platform {
@@ -18,6 +19,8 @@ OverlayRenderer::~OverlayRenderer() {
 
 bool OverlayRenderer::Build(std::string& error) {
     if (!program_.Build("overlay", WorldShaderSource::kOverlayVertex, WorldShaderSource::kUnlitFragment, error)) return false;
+    if (!flat_.Build("overlay shapes", WorldShaderSource::kOverlayVertex, WorldShaderSource::kFlatFragment, error)) return false;
+    flatProjectionLocation_ = flat_.Uniform("uProjection");
     projectionLocation_ = program_.Uniform("uProjection");
     textureLocation_ = program_.Uniform("uTexture");
     colorLocation_ = program_.Uniform("uColor");
@@ -54,10 +57,7 @@ int OverlayRenderer::Draw(const ImDrawData& drawData) {
     const ImVec2 origin = drawData.DisplayPos;
     const ImVec2 size = drawData.DisplaySize;
     const Matrix4x4 projection = Matrix4x4::Orthographic(origin.x, origin.x + size.x, origin.y + size.y, origin.y, -1.0f, 1.0f);
-    program_.Use();
-    glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, projection.data());
-    glUniform1i(textureLocation_, 0);
-    glUniform4f(colorLocation_, 1, 1, 1, 1);
+    inUse_ = -1;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     // The vertex buffer binding is not part of the vertex array's state: bind it explicitly.
@@ -84,7 +84,9 @@ int OverlayRenderer::Draw(const ImDrawData& drawData) {
             if (x1 <= x0 || y1 <= y0) continue;
             glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(height) - y1), static_cast<GLsizei>(x1 - x0),
                       static_cast<GLsizei>(y1 - y0));
-            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(command.GetTexID())));
+            const bool textured = command.GetTexID() != Overlay::untexturedShapes();
+            UseProgram(textured, projection.data());
+            if (textured) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(command.GetTexID())));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount),
                            sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(command.IdxOffset * sizeof(ImDrawIdx)));
@@ -94,6 +96,20 @@ int OverlayRenderer::Draw(const ImDrawData& drawData) {
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     return calls;
+}
+
+void OverlayRenderer::UseProgram(bool textured, const float* projection) {
+    if (inUse_ == (textured ? 1 : 0)) return;
+    inUse_ = textured ? 1 : 0;
+    if (textured) {
+        program_.Use();
+        glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, projection);
+        glUniform1i(textureLocation_, 0);
+        glUniform4f(colorLocation_, 1, 1, 1, 1);
+    } else {
+        flat_.Use();
+        glUniformMatrix4fv(flatProjectionLocation_, 1, GL_FALSE, projection);
+    }
 }
 
 }  // namespace platform

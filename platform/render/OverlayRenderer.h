@@ -9,7 +9,8 @@ struct ImDrawData;
 namespace platform {
 
 /// Draws Dear ImGui's draw data with OpenGL ES 3: textured, vertex-coloured triangles in pixels,
-/// clipped by each command's scissor rectangle, over whatever the cameras drew.
+/// clipped by each command's scissor rectangle, over whatever the cameras drew. Commands under
+/// `Overlay::untexturedShapes()` are drawn in their vertex colours without a texture.
 class OverlayRenderer {
 public:
     OverlayRenderer() = default;
@@ -22,7 +23,13 @@ public:
     int Draw(const ImDrawData& drawData);
 
 private:
+    /// Uses the textured or the flat program, unless it is in use, with the frame's projection.
+    void UseProgram(bool textured, const float* projection);
+
     GlProgram program_;
+    GlProgram flat_;
+    int flatProjectionLocation_ = -1;
+    int inUse_ = -1;  // 1 textured, 0 flat, -1 neither yet this frame
     int projectionLocation_ = -1;
     int textureLocation_ = -1;
     int colorLocation_ = -1;

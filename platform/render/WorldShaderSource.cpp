@@ -172,6 +172,14 @@ void main() {
 }
 )";
 
+const char* const kFlatFragment = CURVED_GLSL_HEADER R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
 const char* const kOverlayVertex = CURVED_GLSL_HEADER R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUV;

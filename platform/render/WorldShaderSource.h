@@ -38,8 +38,10 @@ std::string LitFragment(const LitFeatures& features);
 /// Unlit colour × vertex colour × texture: transparent meshes, particles, lines, text, guides.
 extern const char* const kUnlitVertex;
 extern const char* const kUnlitFragment;
-/// The overlay's 2D pass in pixels (no bending), drawn with the unlit fragment shader.
+/// The overlay's 2D pass in pixels (no bending), drawn with the unlit fragment shader, or for
+/// shapes without a texture with the flat one: vertex colour alone.
 extern const char* const kOverlayVertex;
+extern const char* const kFlatFragment;
 }  // namespace WorldShaderSource
 
 }  // namespace platform

@@ -17,7 +17,24 @@ ImU32 ToImColor(Color color) {
 
 ImVec2 ToImGui(Vector2 bottomUpPoint) { return {bottomUpPoint.x, Overlay::ToImGuiY(bottomUpPoint.y)}; }
 
+namespace {
+
+/// Shapes drawn while it lives take no texture (see Overlay::untexturedShapes).
+class Untextured {
+public:
+    explicit Untextured(ImDrawList& list) : list_(list) { list_.PushTextureID(Overlay::untexturedShapes()); }
+    ~Untextured() { list_.PopTextureID(); }
+    Untextured(const Untextured&) = delete;
+    Untextured& operator=(const Untextured&) = delete;
+
+private:
+    ImDrawList& list_;
+};
+
+}  // namespace
+
 void FillQuad(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color) {
+    const Untextured shapes(list);
     list.AddQuadFilled(ToImGui(corners[0]), ToImGui(corners[1]), ToImGui(corners[2]), ToImGui(corners[3]), ToImColor(color));
 }
 
@@ -38,6 +55,7 @@ Disc Inscribed(const std::array<Vector2, 4>& corners) {
 
 void FillDisc(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color) {
     const Disc disc = Inscribed(corners);
+    const Untextured shapes(list);
     list.AddCircleFilled(ToImGui(disc.centre), disc.radius, ToImColor(color), 48);
 }
 
@@ -45,6 +63,7 @@ void SteeringWheelShape(ImDrawList& list, const std::array<Vector2, 4>& corners,
     const Disc disc = Inscribed(corners);
     const float rim = disc.radius * 0.16f;
     const ImU32 tint = ToImColor(color);
+    const Untextured shapes(list);
     list.AddCircle(ToImGui(disc.centre), disc.radius - rim * 0.5f, tint, 64, rim);
     // Spokes to the left, right and bottom edges, so the wheel's turn is visible.
     for (const auto& [a, b] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{3, 0}}) {
@@ -70,6 +89,7 @@ void FillRounded(ImDrawList& list, const std::array<Vector2, 4>& corners, Color 
     // otherwise turn into a pill with a thick frame.
     const float side = std::min(high.x - low.x, high.y - low.y);
     const float rounding = std::min(side * 0.22f, 16.0f + side * 0.06f);
+    const Untextured shapes(list);
     list.AddRectFilled(low, high, ToImColor(color), rounding);
     const float rim = std::max(1.5f, std::min(side * 0.03f, 2.0f + side * 0.01f));
     list.AddRect(low, high, ToImColor({1.0f, 1.0f, 1.0f, 0.45f * color.a}), rounding, ImDrawFlags_None, rim);
@@ -77,6 +97,7 @@ void FillRounded(ImDrawList& list, const std::array<Vector2, 4>& corners, Color 
 
 void FillTriangle(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color) {
     const Vector2 tip = (corners[2] + corners[3]) * 0.5f;
+    const Untextured shapes(list);
     list.AddTriangleFilled(ToImGui(corners[0]), ToImGui(corners[1]), ToImGui(tip), ToImColor(color));
 }
 
@@ -92,33 +113,38 @@ Vector2 DialDirection(float rpm) {
 
 void TachometerDial(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color) {
     const Disc disc = Inscribed(corners);
-    list.AddCircleFilled(ToImGui(disc.centre), disc.radius, ToImColor(color), 64);
-    list.AddCircle(ToImGui(disc.centre), disc.radius - 1.0f, ToImColor({1.0f, 1.0f, 1.0f, 0.5f}), 64, std::max(1.5f, disc.radius * 0.025f));
     constexpr float kRedFrom = 4500.0f;
     constexpr float kTop = 5300.0f;
+    constexpr int kSteps = 10;  // ticks every 500 rpm, numbered every 1000
     const ImU32 white = ToImColor(Color::white());
     const ImU32 red = ToImColor({1.0f, 0.18f, 0.12f, 1.0f});
-    // The red band: short strokes along the rim, close enough to read as one arc.
-    for (float rpm = kRedFrom; rpm < kTop; rpm += 50.0f) {
-        const Vector2 a = DialDirection(rpm);
-        const Vector2 b = DialDirection(std::min(kTop, rpm + 55.0f));
-        const float r = disc.radius * 0.86f;
-        list.AddLine(ToImGui(disc.centre + a * r), ToImGui(disc.centre + b * r), red, disc.radius * 0.09f);
+    {
+        const Untextured shapes(list);
+        const ImVec2 centre = ToImGui(disc.centre);
+        list.AddCircleFilled(centre, disc.radius, ToImColor(color), 64);
+        list.AddCircle(centre, disc.radius - 1.0f, ToImColor({1.0f, 1.0f, 1.0f, 0.5f}), 64, std::max(1.5f, disc.radius * 0.025f));
+        // The red band: one stroke along the rim. On screen (y down) the needle's direction at
+        // `rpm` lies at -(175 - rpm / 20 + 90) degrees.
+        const auto screenAngle = [](float rpm) { return -(265.0f - rpm / 20.0f) * 3.14159265f / 180.0f; };
+        list.PathArcTo(centre, disc.radius * 0.86f, screenAngle(kRedFrom), screenAngle(kTop), 16);
+        list.PathStroke(red, ImDrawFlags_None, disc.radius * 0.09f);
+        for (int step = 0; step <= kSteps; ++step) {
+            const float rpm = static_cast<float>(step) * 500.0f;
+            const bool major = step % 2 == 0;
+            const Vector2 direction = DialDirection(rpm);
+            const float outer = disc.radius * 0.92f;
+            const float inner = disc.radius * (major ? 0.74f : 0.82f);
+            list.AddLine(ToImGui(disc.centre + direction * inner), ToImGui(disc.centre + direction * outer), rpm >= kRedFrom ? red : white,
+                         std::max(1.5f, disc.radius * (major ? 0.04f : 0.025f)));
+        }
     }
     ImFont* font = Overlay::boldFont();
+    if (!font) return;
     const float digits = disc.radius * 0.22f;
-    for (int step = 0; step * 500.0f <= kTop; ++step) {
-        const float rpm = step * 500.0f;
-        const bool major = step % 2 == 0;
-        const Vector2 direction = DialDirection(rpm);
-        const float outer = disc.radius * 0.92f;
-        const float inner = disc.radius * (major ? 0.74f : 0.82f);
-        list.AddLine(ToImGui(disc.centre + direction * inner), ToImGui(disc.centre + direction * outer), rpm >= kRedFrom ? red : white,
-                     std::max(1.5f, disc.radius * (major ? 0.04f : 0.025f)));
-        if (!major || !font) continue;
+    for (int step = 0; step <= kSteps; step += 2) {
         const std::string label = std::to_string(step / 2);
         const ImVec2 extent = font->CalcTextSizeA(digits, FLT_MAX, 0.0f, label.c_str());
-        const ImVec2 at = ToImGui(disc.centre + direction * (disc.radius * 0.58f));
+        const ImVec2 at = ToImGui(disc.centre + DialDirection(static_cast<float>(step) * 500.0f) * (disc.radius * 0.58f));
         list.AddText(font, digits, {at.x - extent.x * 0.5f, at.y - extent.y * 0.5f}, white, label.c_str());
     }
 }

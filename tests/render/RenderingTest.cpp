@@ -286,6 +286,38 @@ TEST_F(RenderingTest, OverlayDrawListsAreDrawnOnTopClippedByTheirScissorRectangl
 
 // A mesh changed by writing a run of its vertices in place (the skid marks' way) draws exactly as
 // the same data uploaded whole.
+// Shapes under the untextured id are drawn in their own colours (half-transparent ones blended),
+// text after them still through the font atlas, and each keeps its place in the list's order.
+TEST_F(RenderingTest, UntexturedOverlayShapesAndTextInOneList) {
+    const int pass = Overlay::AddPass(0, [] {
+        ImDrawList* list = Overlay::drawList();
+        list->PushTextureID(Overlay::untexturedShapes());
+        list->AddRectFilled({100, 100}, {300, 200}, IM_COL32(0, 255, 0, 255));
+        list->AddRectFilled({500, 100}, {600, 200}, IM_COL32(0, 0, 0, 128));
+        list->PopTextureID();
+        list->AddText(Overlay::font(), 60.0f, {110, 110}, IM_COL32(255, 0, 0, 255), "MMMM");
+        list->PushTextureID(Overlay::untexturedShapes());
+        list->AddRectFilled({120, 180}, {140, 195}, IM_COL32(0, 0, 255, 255));  // over the text's line
+        list->PopTextureID();
+    });
+    const Image image = Draw("render_overlay_untextured", 0, 0, 0);
+    Overlay::RemovePass(pass);
+    const unsigned char* green = image.at(280, 190);
+    EXPECT_EQ(green[0], 0);
+    EXPECT_EQ(green[1], 255);
+    EXPECT_EQ(green[2], 0);
+    int glyph = 0;
+    for (int y = 110; y < 170; ++y) {
+        for (int x = 110; x < 270; ++x) glyph += image.at(x, y)[0] > 200 && image.at(x, y)[1] < 60 ? 1 : 0;
+    }
+    EXPECT_GT(glyph, 500) << "red glyphs over the green";
+    const unsigned char* blue = image.at(130, 188);
+    EXPECT_EQ(blue[2], 255) << "the last shape on top";
+    const unsigned char* sky = image.at(550, 10);
+    const unsigned char* shaded = image.at(550, 150);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(shaded[c], sky[c] * 127 / 255, 2) << "half black over the sky, channel " << c;
+}
+
 TEST_F(RenderingTest, VerticesWrittenInPlaceDrawAsTheWholeMeshWould) {
     // Three quads across the sky, red, drawn as decals.
     std::vector<Vector3> vertices;
