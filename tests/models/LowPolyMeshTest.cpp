@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PartCase{"Box", [](LowPolyMesh& m) { m.AddBox({1, 2, 3}, {2, 3, 4}, Color::white()); }, {1, 2, 3}, 12, 24.0},
         PartCase{"TurnedBox", [](LowPolyMesh& m) { m.AddTurnedBox({1, 2, 3}, {0.5f, 1, 2}, 30.0f, Color::white()); }, {1, 2, 3}, 12, 8.0},
+        PartCase{"BlockBox", [](LowPolyMesh& m) { m.AddBlock({{1, 0.5f, 3}, {2, 0, 4}, {1, 3.5f, 3}, {2, 0, 4}}, Color::white()); }, {1, 2, 3}, 12, 24.0},
         PartCase{"Wedge", [](LowPolyMesh& m) { m.AddBlock({{0, 0, 0}, {2, 0, 2}, {0, 1, 0.5f}, {1, 0, 1}}, Color::white()); }, {0, 0.5f, 0.25f}, 12, 0.0},
         PartCase{"PrismX", [](LowPolyMesh& m) { m.AddPrismX({0, 1, 0}, 1.0f, 2.0f, 12, Color::white()); }, {0, 1, 0}, 44, 6.0},
         PartCase{"Column", [](LowPolyMesh& m) { m.AddColumn({0, 0, 0}, 1.0f, 0.6f, 2.0f, 6, 10.0f, Color::white()); }, {0, 1, 0}, 24, 0.0},
