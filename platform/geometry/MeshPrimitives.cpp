@@ -1,5 +1,6 @@
 #include "platform/geometry/MeshPrimitives.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/math/Mathf.h"
@@ -105,10 +106,17 @@ MeshPtr Plane(float size, int cellsX, int cellsZ) {
         }
     }
     const int stride = cellsX + 1;
-    for (int z = 0; z < cellsZ; ++z) {
-        for (int x = 0; x < cellsX; ++x) {
-            const int a = z * stride + x;
-            b.Quad(a, a + stride, a + stride + 1, a + 1);
+    // Cells go in square patches of 16 × 16, row by row within each: 512 triangles, one of the
+    // renderer's drawing tiles, so a large ground is drawn only where the view reaches.
+    constexpr int kPatch = 16;
+    for (int patchZ = 0; patchZ < cellsZ; patchZ += kPatch) {
+        for (int patchX = 0; patchX < cellsX; patchX += kPatch) {
+            for (int z = patchZ; z < std::min(patchZ + kPatch, cellsZ); ++z) {
+                for (int x = patchX; x < std::min(patchX + kPatch, cellsX); ++x) {
+                    const int a = z * stride + x;
+                    b.Quad(a, a + stride, a + stride + 1, a + 1);
+                }
+            }
         }
     }
     return b.Finish("Plane");

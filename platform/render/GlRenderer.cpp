@@ -34,6 +34,7 @@
 #include "platform/render/SkyPass.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextQuads.h"
+#include "platform/render/ViewFrustum.h"
 #include "platform/render/WorldShaderSource.h"
 #include "platform/render/WorldUniforms.h"
 #include "platform/log/Log.h"
@@ -115,8 +116,9 @@ public:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    void DrawCamera(const Camera& camera, const std::vector<Renderer*>& visible, const std::vector<GizmoShape>& gizmos,
-                    bool firstCamera) override {
+    void DrawCamera(const Camera& camera, const std::vector<Renderer*>& visible, const ViewFrustum& frustum,
+                    const std::vector<GizmoShape>& gizmos, bool firstCamera) override {
+        frustum_ = &frustum;
         ++cameraPass_;
         BindWorldTarget();
         Clear(camera, firstCamera);
@@ -295,10 +297,11 @@ private:
         bool pixelFog = false;
     };
 
-    /// A lit mesh, tile by tile: consecutive tiles reached by the same point lights share a draw.
+    /// A lit mesh, tile by tile: tiles outside the view are left out (the ground reaches far past
+    /// the fog every way), and consecutive tiles reached by the same point lights share a draw.
     void DrawLit(const GpuMeshCache::Buffers& buffers, const LitDraw& draw) {
         ++meshDraw_;
-        if (pointLights_.count() == 0 || buffers.tiles->size() <= 1) {
+        if (buffers.tiles->size() <= 1) {
             DrawLitRun(draw,
                        pointLights_.count() == 0 ? PointLightSet::Selection{} : pointLights_.Reaching(draw.model.MultiplyBounds(buffers.bounds)),
                        0, buffers.indexCount);
@@ -308,8 +311,10 @@ private:
         int runCount = 0;
         PointLightSet::Selection runLights;
         for (const MeshTile& tile : *buffers.tiles) {
-            const PointLightSet::Selection lights = pointLights_.Reaching(draw.model.MultiplyBounds(tile.bounds));
-            if (runCount > 0 && lights == runLights) {
+            const Bounds box = draw.model.MultiplyBounds(tile.bounds);
+            if (!frustum_->Intersects(box)) continue;
+            const PointLightSet::Selection lights = pointLights_.count() == 0 ? PointLightSet::Selection{} : pointLights_.Reaching(box);
+            if (runCount > 0 && lights == runLights && tile.firstIndex == runFirst + runCount) {
                 runCount += tile.indexCount;
                 continue;
             }
@@ -318,7 +323,7 @@ private:
             runCount = tile.indexCount;
             runLights = lights;
         }
-        DrawLitRun(draw, runLights, runFirst, runCount);
+        if (runCount > 0) DrawLitRun(draw, runLights, runFirst, runCount);
     }
 
     /// One draw of a lit mesh's indices with the variant for its lights.
@@ -499,6 +504,7 @@ private:
     OverlayRenderer overlayRenderer_;
     SkyPass sky_;
     const SkyLook* skyLook_ = nullptr;
+    const ViewFrustum* frustum_ = nullptr;  // this camera pass's
     GpuMeshCache meshes_;
     GpuTextureCache textures_;
     unsigned fontTexture_ = 0;

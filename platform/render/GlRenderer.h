@@ -13,6 +13,7 @@ namespace platform {
 class Camera;
 class Renderer;
 class OverlayContext;
+class ViewFrustum;
 
 /// The OpenGL ES 3 side of the RenderSystem: buffers, textures, shaders and the draw calls of one
 /// frame. Needs a current GL context for its whole life.
@@ -25,8 +26,9 @@ public:
     virtual void BeginFrame() = 0;
     /// Black, for frames without any camera.
     virtual void ClearScreen() = 0;
-    /// The world as one camera sees it; the first camera of a frame always clears.
-    virtual void DrawCamera(const Camera& camera, const std::vector<Renderer*>& visible,
+    /// The world as one camera sees it, `visible` having passed `frustum` (a large mesh's tiles
+    /// outside it are left out too); the first camera of a frame always clears.
+    virtual void DrawCamera(const Camera& camera, const std::vector<Renderer*>& visible, const ViewFrustum& frustum,
                             const std::vector<GizmoShape>& gizmos, bool firstCamera) = 0;
     /// The world passes of a frame draw at this percent of the window and are stretched onto it
     /// before the overlay, which is drawn at full size.

@@ -111,7 +111,12 @@ void GpuMeshCache::UploadVertices(const Mesh& mesh, Entry& entry, int first, int
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     entry.bounds = mesh.bounds();  // marks written in place grow the drawn area
     entry.longestEdge = FogDetail::LongestEdge(mesh);
-    if (mesh.dynamic) entry.tiles.assign(1, MeshTile{0, entry.indexCount, entry.bounds});
+    // Tiles are culled by their boxes, so moved vertices need boxes made again.
+    if (mesh.dynamic) {
+        entry.tiles.assign(1, MeshTile{0, entry.indexCount, entry.bounds});
+    } else {
+        entry.tiles = SplitIntoTiles(mesh);
+    }
 }
 
 void GpuMeshCache::Free(Entry& entry) {

@@ -18,9 +18,10 @@ struct MeshTile {
 inline constexpr int kTrianglesPerTile = 512;
 
 /// The mesh's triangles cut, in their own order, into runs of `trianglesPerTile` with a box each.
-/// Long pieces are made row by row (the ground, lofted roads), so a run is a strip of the piece
-/// and a light that reaches one end lights only the strips it reaches; drawn in order the runs
-/// give the same picture as one draw. A mesh that fits in one run is one tile.
+/// Large pieces are made patch by patch (the ground) or row by row (lofted roads), so a run is a
+/// patch or a strip of the piece: the renderer leaves out runs outside the view, and a light that
+/// reaches one end lights only the runs it reaches; drawn in order the runs give the same picture
+/// as one draw. A mesh that fits in one run is one tile.
 std::vector<MeshTile> SplitIntoTiles(const Mesh& mesh, int trianglesPerTile = kTrianglesPerTile);
 
 }  // namespace platform

@@ -90,7 +90,7 @@ void RenderSystem::Render() {
     passes_.resize(cameras_.size());
     for (size_t i = 0; i < cameras_.size(); ++i) {
         RunCamera(*cameras_[i], passes_[i]);
-        if (gl_) gl_->DrawCamera(*cameras_[i], passes_[i].visible, gizmos, i == 0);
+        if (gl_) gl_->DrawCamera(*cameras_[i], passes_[i].visible, *passes_[i].frustum, gizmos, i == 0);
     }
     RunOverlay();
 }
@@ -105,7 +105,7 @@ void RenderSystem::RunCamera(Camera& camera, CameraPass& pass) {
     // Past the fog's end the lit pass paints everything in the fog colour, so nothing there is
     // drawn (the test is by depth, never more than the distance the fog goes by).
     const SkyLook* sky = SkyLook::Active();
-    const ViewFrustum frustum(camera, sky ? sky->fogEnd : camera.farClipPlane);
+    const ViewFrustum& frustum = pass.frustum.emplace(camera, sky ? sky->fogEnd : camera.farClipPlane);
     Engine::Current().activeScene().ForEachObjectOfType<Renderer>([&](Renderer* renderer) {
         if (renderer->isVisible() && frustum.Intersects(renderer->worldBounds())) pass.visible.push_back(renderer);
     });

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/render/ViewFrustum.h"
 
 namespace platform {
 
@@ -28,6 +30,8 @@ public:
         float drawFieldOfView = 0.0f;
         /// The renderers that passed culling, in scene order.
         std::vector<Renderer*> visible;
+        /// What they were culled against; large meshes' tiles are culled against it too.
+        std::optional<ViewFrustum> frustum;
     };
 
     RenderSystem();

@@ -9,23 +9,34 @@
 namespace platform {
 namespace {
 
-TEST(MeshTiles, ALongPieceIsCutInOrderIntoStripsThatHoldTheirTriangles) {
-    const MeshPtr ground = MeshPrimitives::Plane(90.0f, 90, 90);  // 16200 triangles
-    const std::vector<MeshTile> tiles = SplitIntoTiles(*ground);
-    ASSERT_EQ(tiles.size(), 32u);
-    int next = 0;
-    for (const MeshTile& tile : tiles) {
-        EXPECT_EQ(tile.firstIndex, next);
-        next += tile.indexCount;
-        for (int i = tile.firstIndex; i < tile.firstIndex + tile.indexCount; ++i) {
-            const Vector3 p = ground->vertices()[static_cast<size_t>(ground->triangles()[static_cast<size_t>(i)])];
-            // Bounds keeps a centre and half size, so its corners may round off by a hair.
-            ASSERT_TRUE(Bounds(tile.bounds.center, tile.bounds.size() + Vector3{1e-4f, 1e-4f, 1e-4f}).Contains(p)) << "index " << i;
+// The level ground: 96 cells a side, so every tile is one whole patch of 16 × 16 cells. A plane
+// of another count is cut just as completely, with a few tiles across two patches.
+TEST(MeshTiles, TheGroundIsCutInOrderIntoPatchesThatHoldTheirTriangles) {
+    for (const int cells : {96, 90}) {
+        SCOPED_TRACE(testing::Message() << cells << " cells");
+        const MeshPtr ground = MeshPrimitives::Plane(static_cast<float>(cells), cells, cells);  // 1 m cells
+        const std::vector<MeshTile> tiles = SplitIntoTiles(*ground);
+        const int triangles = cells * cells * 2;
+        ASSERT_EQ(tiles.size(), static_cast<size_t>((triangles + kTrianglesPerTile - 1) / kTrianglesPerTile));
+        int next = 0;
+        int patches = 0;
+        for (const MeshTile& tile : tiles) {
+            EXPECT_EQ(tile.firstIndex, next);
+            next += tile.indexCount;
+            for (int i = tile.firstIndex; i < tile.firstIndex + tile.indexCount; ++i) {
+                const Vector3 p = ground->vertices()[static_cast<size_t>(ground->triangles()[static_cast<size_t>(i)])];
+                // Bounds keeps a centre and half size, so its corners may round off by a hair.
+                ASSERT_TRUE(Bounds(tile.bounds.center, tile.bounds.size() + Vector3{1e-4f, 1e-4f, 1e-4f}).Contains(p)) << "index " << i;
+            }
+            patches += tile.bounds.size().x <= 16.001f && tile.bounds.size().z <= 16.001f ? 1 : 0;
         }
-        EXPECT_LT(tile.bounds.size().z, ground->bounds().size().z / 8.0f) << "a strip, not the whole piece";
+        EXPECT_EQ(next, triangles * 3);
+        if (cells == 96) {
+            EXPECT_EQ(patches, 36) << "every tile a 16 m patch";
+        } else {
+            EXPECT_GE(patches, 5) << "the first row of patches lies whole in its tiles";
+        }
     }
-    EXPECT_EQ(next, static_cast<int>(ground->triangles().size()));
-    EXPECT_EQ(tiles.back().indexCount, 16200 * 3 - 31 * kTrianglesPerTile * 3);
 }
 
 TEST(MeshTiles, ASmallMeshIsOneTileAndAnEmptyOneNone) {

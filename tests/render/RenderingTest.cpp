@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/geometry/MeshPrimitives.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -316,6 +317,27 @@ TEST_F(RenderingTest, UntexturedOverlayShapesAndTextInOneList) {
     const unsigned char* sky = image.at(550, 10);
     const unsigned char* shaded = image.at(550, 150);
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(shaded[c], sky[c] * 127 / 255, 2) << "half black over the sky, channel " << c;
+}
+
+// A ground reaching far past the view every way is sent only where the view reaches: its
+// patches (160 m here) beyond the far plane or behind the camera are left out.
+TEST_F(RenderingTest, AGroundFarLargerThanTheViewSendsOnlyThePatchesInSight) {
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    camera->farClipPlane = 150.0f;
+    Draw("render_ground_before", 0, 0, 0);
+    const long sceneTriangles = rendering_->render().meshTriangles();
+    GameObject* ground = GameObject::Create("Wide Ground");
+    const MeshPtr plane = MeshPrimitives::Plane(10.0f, 96, 96);
+    ground->AddComponent<MeshFilter>()->SetMesh(plane);
+    ground->AddComponent<MeshRenderer>();
+    ground->transform()->SetPosition(camera->transform()->position() + Vector3{0, -0.5f, 0});
+    ground->transform()->SetLocalScale({96, 1, 96});  // 960 m a side, 10 m cells
+    Draw("render_ground_wide", 0, 0, 0);
+    const long groundTriangles = rendering_->render().meshTriangles() - sceneTriangles;
+    const long whole = static_cast<long>(plane->triangles().size() / 3);
+    EXPECT_GT(groundTriangles, 0) << "the patches under the camera";
+    EXPECT_LE(groundTriangles, whole / 3) << "of " << whole;  // boxes are tested by their spheres: generous
 }
 
 TEST_F(RenderingTest, VerticesWrittenInPlaceDrawAsTheWholeMeshWould) {
