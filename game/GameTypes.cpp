@@ -29,6 +29,7 @@
 #include "game/flow/WinCrackerScript.h"
 #include "game/flow/finishScript.h"
 #include "game/flow/level_selection.h"
+#include "game/hazards/Hazard.h"
 #include "game/hazards/HazardMotion.h"
 #include "game/hazards/RollingHazard.h"
 #include "game/hazards/SlidingHazard.h"
@@ -93,6 +94,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<level_12>(registry);
     RegisterComponent<Load_Levels>(registry);
     RegisterComponent<HazardMotion>(registry);
+    RegisterComponent<Hazard>(registry);
     RegisterComponent<SlidingHazard>(registry);
     RegisterComponent<RollingHazard>(registry);
     RegisterComponent<SwingingHazard>(registry);

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "game/autopilot/LateralOffset.h"
-#include "game/flow/Game_over_script.h"
+#include "game/hazards/Hazard.h"
 #include "game/race/SteeringWheel.h"
 #include "game/race/VehicleCamera.h"
 #include "game/race/VehicleControl.h"
@@ -139,7 +139,7 @@ float Autopilot::SafeSpeed(float along, float speed) const {
 
 void Autopilot::TrackHazards() {
     std::vector<HazardTrack> watched;
-    for (Game_over_script* hazard : gameObject()->scene()->FindObjectsOfType<Game_over_script>()) {
+    for (Hazard* hazard : gameObject()->scene()->FindObjectsOfType<Hazard>()) {
         GameObject* object = hazard->gameObject();
         HazardTrack track{object, {}, 0.0f, {}};
         bool seen = false;

@@ -280,16 +280,18 @@ json LevelScene(const LevelPlan& plan) {
 
 std::vector<std::pair<std::string, json>> HazardTemplates() {
     auto gameOver = [](const char* reason) { return Component("Game_over_script", {{"reason", reason}}); };
+    // Every hazard carries the marker the autopilot steers round, beside what its touch does.
+    const json marker = Component("Hazard", json::object());
     json sliding = {{"object",
                      {{"name", "Sliding Block"},
-                      {"components", json::array({KinematicBody(), Component("BoxCollider", {{"size", json::array({0.8, 1.2, 2.2})}}), gameOver("A sliding block hit you."),
+                      {"components", json::array({KinematicBody(), Component("BoxCollider", {{"size", json::array({0.8, 1.2, 2.2})}}), marker, gameOver("A sliding block hit you."),
                                                   Component("SlidingHazard", {{"travel", json::array({0, 0, 0.8})}, {"period", 3}})})},
                       {"children", Stripes({0.8f, 1.2f, 2.2f}, 2, 4)}}}};
     sliding["object"]["children"].push_back(Shape("Warning Lamp", {0, 0.72f, 0}, {0.3f, 0.25f, 0.3f}, "builtin:cube", Colour(1, 0.55f, 0.1f)));
 
     json ball = {{"object",
                   {{"name", "Rolling Ball"},
-                   {"components", json::array({KinematicBody(), Component("SphereCollider", {{"radius", 1.0}}), gameOver("A rolling ball hit you."),
+                   {"components", json::array({KinematicBody(), Component("SphereCollider", {{"radius", 1.0}}), marker, gameOver("A rolling ball hit you."),
                                                Component("RollingHazard", {{"travel", json::array({0, 0, 0.85})}, {"radius", 1.0}, {"period", 3}})})},
                    {"children", json::array({Shape("Ball", {0, 0, 0}, {2, 2, 2}, "builtin:sphere", kRed),
                                              Shape("Band Across", {0, 0, 0}, {2.04f, 2.04f, 0.7f}, "builtin:sphere", kYellow),
@@ -301,7 +303,7 @@ std::vector<std::pair<std::string, json>> HazardTemplates() {
                  {"children", Stripes({1.6f, 1.6f, 1.6f}, 0, 3)}};
     json hammer = {{"name", "Hammer"},
                    {"position", json::array({0, 6.9, 2})},
-                   {"components", json::array({KinematicBody(), gameOver("The swinging hammer hit you."),
+                   {"components", json::array({KinematicBody(), marker, gameOver("The swinging hammer hit you."),
                                                Component("SwingingHazard", {{"axis", json::array({0, 0, 1})}, {"swingAngle", 50}, {"period", 3}})})},
                    {"children", json::array({Shape("Arm", {0, -2.7f, 0}, {0.22f, 5.4f, 0.22f}, "builtin:cube", kSteel), head})}};
     json gantry = {{"object",
