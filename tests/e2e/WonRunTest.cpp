@@ -40,10 +40,12 @@ TEST_P(WonRun, PastTheArchTheVehicleStopsAndNothingEndsTheRun) {
     ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(c.level));
     runner_.Step(2);
     ASSERT_NE(Car(), nullptr);
-    if (c.gasHeld) InputScript::PressKey(KeyCode::UpArrow);
     const AutopilotRun run = RunTheAutopilot(120.0f);
     ASSERT_TRUE(run.ended && !run.hazardHit) << "the autopilot did not reach the finish";
     ASSERT_TRUE(runner_.scene().FindObjectOfType<finishScript>()->reached());
+    // The player's thumb comes down on the gas as the arch passes (a key press the camera hears
+    // after the autopilot's fingers left the hidden pedals).
+    if (c.gasHeld) InputScript::PressKey(KeyCode::UpArrow);
 
     bool overShown = false;
     runner_.RunUntil(
