@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -60,6 +61,7 @@ WheelComponent VehicleControl::SetWheelComponent(GameObject* wheel, float maxSte
     result.maxSteer = maxSteer;
     result.startPos = holder->transform()->localPosition();
     result.pos_y = result.startPos.y;
+    result.gripLimit = result.collider->gripLimit;
     return result;
 }
 
@@ -169,6 +171,16 @@ void VehicleControl::SetGrip(WheelCollider& c) const {
     c.sidewaysFriction = sideways;
 }
 
+float VehicleControl::SurfaceGrip(const WheelCollider& c) const {
+    WheelHit hit;
+    if (!c.GetGroundHit(hit) || !hit.collider) return 1.0f;
+    const std::string& tag = hit.collider->gameObject()->tag;
+    for (const HitGround& surface : carSetting.hitGround) {
+        if (surface.tag == tag) return surface.grip;
+    }
+    return 1.0f;
+}
+
 void VehicleControl::DriveAndSteer(WheelComponent& w, float efficiency) {
     WheelCollider& c = *w.collider;
     const float steer = demands.steer;
@@ -234,6 +246,7 @@ void VehicleControl::FixedUpdate() {
         }
         BrakeAndSlip(w, w.rear);
         SetGrip(c);
+        c.gripLimit = w.gripLimit * SurfaceGrip(c);
         boost.Run(boostAsked, dt, carSetting, carSounds, carParticles);
         wheelEffects.SpinWheel(w, dt);
         // One push down for each wheel in the air, so a jump comes down quickly.

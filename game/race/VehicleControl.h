@@ -85,6 +85,9 @@ private:
     void ConfigureCollider(platform::WheelCollider& collider) const;
     void BrakeAndSlip(WheelComponent& w, bool rear);
     void SetGrip(platform::WheelCollider& collider) const;
+    /// The grip share of the surface under the wheel, from the surface list (1 when unlisted or
+    /// in the air).
+    float SurfaceGrip(const platform::WheelCollider& collider) const;
     void DriveAndSteer(WheelComponent& w, float efficiency);
     void SoftenOtherVehicle(const platform::Collision& collision, float slipValue);
 };

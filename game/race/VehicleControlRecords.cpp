@@ -51,7 +51,8 @@ void HitGround::Bind(RecordBinder<HitGround>& b) {
         .Field("grounded", &HitGround::grounded)
         .Field("brakeSound", &HitGround::brakeSound)
         .Field("groundSound", &HitGround::groundSound)
-        .Field("brakeColor", &HitGround::brakeColor);
+        .Field("brakeColor", &HitGround::brakeColor)
+        .Field("grip", &HitGround::grip, 0, 1);
 }
 
 void CarSetting::Bind(RecordBinder<CarSetting>& b) {

@@ -84,6 +84,9 @@ struct HitGround {
     platform::AudioClipPtr brakeSound;
     platform::AudioClipPtr groundSound;
     platform::Color brakeColor;
+    /// Share of the tyres' grip left on this surface: below 1 on loose ground such as a verge,
+    /// so leaving the asphalt costs speed and cornering but not the run.
+    float grip = 1.0f;
     static void Bind(platform::RecordBinder<HitGround>& b);
 };
 
@@ -135,4 +138,6 @@ struct WheelComponent {
     bool drive = false;
     bool rear = false;
     float pos_y = 0.0f;
+    /// The collider's grip cap as made; each step scales it by the surface under the wheel.
+    float gripLimit = 0.0f;
 };

@@ -14,6 +14,8 @@ using namespace platform;
 namespace {
 
 constexpr const char* kRoadName = "Road";
+// The verges beside the road carry a car too, but they are its edge, not more road to drive.
+constexpr const char* kVergeTag = "verge";
 // The road piece the level kit lofts is 9 m wide; a road without a readable piece is taken as that.
 constexpr float kDefaultHalfWidth = 4.5f;
 
@@ -57,7 +59,7 @@ LevelRoad LevelRoad::Of(const Scene& scene, float spacing) {
     road.length = walked.back();
     if (road.spline->LoftingGroups) {
         for (const auto& group : *road.spline->LoftingGroups) {
-            if (!group || !group->MeshCollider) continue;
+            if (!group || !group->MeshCollider || group->MeshCollider->gameObject()->tag == kVergeTag) continue;
             road.surface.push_back({AlongAt(walked, group->StartPosition), AlongAt(walked, group->EndPosition),
                                     HalfWidthOf(*group, *road.spline)});
         }

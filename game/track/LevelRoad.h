@@ -22,8 +22,8 @@ struct LevelRoad {
     SplineFormer* spline = nullptr;
     /// Points along the spline's centre line, about `spacing` metres apart, in world space.
     std::vector<platform::Vector3> line;
-    /// In order along the road: each lofting group that has a collider (the road pieces; a gap
-    /// between two is a jump). A spline without groups is one stretch of the kit's road width.
+    /// In order along the road: each lofting group that has a collider, verges (tagged "verge")
+    /// aside (the road pieces; a gap between two is a jump). A spline without groups is one stretch of the kit's road width.
     std::vector<Stretch> surface;
     /// Half the width of the first stretch.
     float halfWidth = 0.0f;

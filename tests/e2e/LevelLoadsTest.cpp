@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/keys/SceneNumbering.h"
+#include "game/track/LevelRoad.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/Physics.h"
 #include "splines/former/SplineFormer.h"
 #include "tests/e2e/LevelPlayer.h"
 
@@ -32,6 +35,58 @@ TEST_P(LevelLoads, WithRoadStartAndFinish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLoads, ::testing::Range(2, 21));
+
+/// Beside every stretch of road, on both sides and out to a car's width past the kerb, solid
+/// ground tagged "verge" carries a wheel; over the gaps there is nothing.
+class LevelVerges : public LevelPlayer, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelVerges, FlankEveryStretchOfRoadAndNoGap) {
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(GetParam())));
+    runner_.Step(2);
+    const LevelRoad road = LevelRoad::Of(runner_.scene(), 2.0f);
+    ASSERT_GT(road.line.size(), 10u);
+    constexpr float kKerb = 0.5f, kCarWidth = 2.0f;
+    int probes = 0, gapProbes = 0;
+    float walked = 0.0f;
+    for (size_t i = 1; i + 1 < road.line.size(); ++i) {
+        walked += (road.line[i] - road.line[i - 1]).magnitude();
+        Vector3 along = road.line[i + 1] - road.line[i - 1];
+        along.y = 0.0f;
+        const Vector3 left = Vector3(-along.z, 0.0f, along.x).normalized();
+        bool inGap = true, nearAnEnd = false;
+        for (const LevelRoad::Stretch& stretch : road.surface) {
+            if (walked >= stretch.from && walked <= stretch.to) inGap = false;
+            if (std::fabs(walked - stretch.from) < 1.0f || std::fabs(walked - stretch.to) < 1.0f) nearAnEnd = true;
+        }
+        if (nearAnEnd) continue;
+        for (float side : {-1.0f, 1.0f}) {
+            for (float out : {0.3f, kCarWidth}) {
+                const float lateral = road.HalfWidthAt(walked) + kKerb + out;
+                RaycastHit hit;
+                // Through what stands on the ground (the finish arch's posts) down to the ground.
+                Vector3 from = road.line[i] + left * (side * lateral) + Vector3(0, 3, 0);
+                bool ground = false;
+                for (int layer = 0; layer < 4; ++layer) {
+                    ground = Physics::Raycast(from, Vector3(0, -1, 0), hit, from.y - road.line[i].y + 3.0f);
+                    if (!ground || hit.collider->gameObject()->tag == "verge" || hit.collider->gameObject()->tag == "street") break;
+                    from = hit.point + Vector3(0, -0.01f, 0);
+                }
+                if (inGap) {
+                    ++gapProbes;
+                    EXPECT_FALSE(ground && hit.collider->gameObject()->tag == "verge") << walked << " m along, in a gap";
+                    continue;
+                }
+                ++probes;
+                ASSERT_TRUE(ground) << walked << " m along, " << side * lateral << " m across";
+                EXPECT_EQ(hit.collider->gameObject()->tag, "verge") << walked << " m along, " << side * lateral << " m across";
+            }
+        }
+    }
+    EXPECT_GT(probes, 400);
+    EXPECT_EQ(gapProbes > 0, road.GapAhead(0.0f) >= 0.0f) << "the gaps were probed too";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelVerges, ::testing::Range(1, 21));
 
 /// A banked node lowers the road's edge on the side its roll says: positive roll, the +z edge.
 TEST_F(LevelPlayer, BankedBendsLeanTheWayTheirNodesSay) {

@@ -4,6 +4,9 @@
 #include "game/flow/finishScript.h"
 #include "game/keys/SceneNumbering.h"
 #include "game/race/CollectableItem.h"
+#include "game/track/LevelRoad.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/LevelPlayer.h"
@@ -39,6 +42,38 @@ protected:
         runner_.RunFor(2.0f);  // icons on their way land
         const size_t left = runner_.scene().FindObjectsOfType<CollectableItem>().size();
         return before + 50 * static_cast<int>(coinsAtStart - left);
+    }
+
+    /// Where the car is beside the road: metres from the centre line (positive to the left of the
+    /// way the road runs) and the point `ahead` metres further along at `lateral` from it.
+    struct BesideTheRoad {
+        float lateral = 0.0f;
+        Vector3 aim;
+    };
+    static BesideTheRoad Beside(const LevelRoad& road, Vector3 at, float ahead, float lateral) {
+        size_t nearest = 0;
+        auto flat = [](Vector3 v) { return Vector3(v.x, 0.0f, v.z); };
+        for (size_t i = 0; i < road.line.size(); ++i) {
+            if ((flat(road.line[i] - at)).magnitude() < (flat(road.line[nearest] - at)).magnitude()) nearest = i;
+        }
+        const size_t next = std::min(nearest + 1, road.line.size() - 1), before = next - 1;
+        const Vector3 along = flat(road.line[next] - road.line[before]).normalized();
+        const Vector3 left(-along.z, 0.0f, along.x);
+        BesideTheRoad beside;
+        beside.lateral = Vector3::Dot(flat(at - road.line[before]), left);
+        const size_t aimAt = std::min(nearest + static_cast<size_t>(ahead / 3.0f), road.line.size() - 1);
+        beside.aim = road.line[aimAt] + left * lateral;
+        return beside;
+    }
+
+    /// How many of the car's wheels stand on a collider tagged `tag` this step.
+    static int WheelsOn(GameObject* car, const std::string& tag) {
+        int count = 0;
+        for (WheelCollider* wheel : car->GetComponentsInChildren<WheelCollider>()) {
+            WheelHit hit;
+            if (wheel->GetGroundHit(hit) && hit.collider && hit.collider->gameObject()->tag == tag) ++count;
+        }
+        return count;
     }
 
     std::map<std::string, int> FreshLevelOneProgress() {
@@ -147,6 +182,39 @@ TEST_F(LevelOneRun, ABarrierEndsTheRunRestartReloadsAndSkipMovesOn) {
     progress[ProgressKeys::CurrentLevelNumber] = kLevel + 1;
     progress[ProgressKeys::Level] = 1;  // level 2's marker
     ExpectProgress(progress, "skipped");
+}
+
+TEST_F(LevelOneRun, HalfOnTheVergeAt60TheCarKeepsGoingAndSteersBack) {
+    Start();
+    const LevelRoad road = LevelRoad::Of(runner_.scene());
+    ASSERT_FALSE(road.line.empty());
+    constexpr float kCruise = 60.0f / 3.6f;
+    ASSERT_TRUE(DriveUntil([&] { return Car()->GetComponent<Rigidbody>()->velocity().magnitude() > kCruise - 1.0f; }, 20.0f));
+    // The car's centre on the kerb's outer edge: the wheels of one side run on the verge.
+    const float onTheVerge = road.halfWidth + 0.4f;
+    float furthest = 0.0f, slowest = 1e9f;
+    int stepsOnTheVerge = 0;
+    for (int step = 0; step < 200; ++step) {
+        const BesideTheRoad beside = Beside(road, Car()->transform()->position(), 20.0f, onTheVerge);
+        DriveTowards(beside.aim, kCruise);
+        furthest = std::max(furthest, beside.lateral);
+        if (step > 100) slowest = std::min(slowest, Car()->GetComponent<Rigidbody>()->velocity().magnitude());
+        if (WheelsOn(Car(), "verge") >= 2) ++stepsOnTheVerge;
+        ASSERT_FALSE(Shown("Game Over Panel")) << "at " << beside.lateral << " m from the centre: " << GameOverReason();
+    }
+    EXPECT_GT(furthest, road.halfWidth) << "the car's centre passed the edge of the asphalt";
+    EXPECT_GT(stepsOnTheVerge, 100) << "two wheels ran on the verge for more than two of the four seconds";
+    EXPECT_GT(slowest, 0.7f * kCruise) << "the car kept going on the verge";
+    ReleaseAll();
+    // Back onto the road, round the barriers ahead: the level's autopilot steers.
+    EXPECT_TRUE(DriveUntil(
+        [&] {
+            return std::fabs(Beside(road, Car()->transform()->position(), 0.0f, 0.0f).lateral) < 2.0f &&
+                   WheelsOn(Car(), "street") == 4;
+        },
+        5.0f))
+        << "the car came back onto the asphalt";
+    EXPECT_FALSE(Shown("Game Over Panel")) << GameOverReason();
 }
 
 TEST_F(LevelOneRun, FallingOffTheRoadEndsTheRunAndTheFallStops) {

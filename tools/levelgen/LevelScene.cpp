@@ -176,6 +176,19 @@ json RoadObjects(const Course& course, bool embankments, const json& embankmentC
                           {"SmoothNormals", true},
                           {"StartPosition", from},
                           {"EndPosition", to}});
+        const std::string vergeId = "verge" + std::to_string(piece);
+        pieces.push_back({{"id", vergeId},
+                          {"name", "Verge " + std::to_string(piece)},
+                          {"tag", kVergeTag},
+                          {"components", json::array({Component("MeshFilter"),
+                                                      Component("MeshRenderer", {{"materials", json::array({{{"color", embankmentColour}}})}}),
+                                                      Component("MeshCollider")})}});
+        groups.push_back({{"SegmentMesh", narrow ? paths::kNarrowVergePiece : paths::kVergePiece},
+                          {"MeshFilter", vergeId},
+                          {"MeshCollider", vergeId},
+                          {"Weld", true},
+                          {"StartPosition", from},
+                          {"EndPosition", to}});
         if (!embankments) continue;
         const std::string bankId = "bank" + std::to_string(piece);
         pieces.push_back({{"id", bankId},
@@ -205,7 +218,7 @@ bool HasHills(const Course& course) {
     return std::any_of(course.Stretches().begin(), course.Stretches().end(), [](const Stretch& s) { return s.height > 0.0f; });
 }
 
-/// The embankments' earth, a shade darker than the ground the theme's world paints.
+/// The embankments' and verges' earth, a shade darker than the ground the theme's world paints.
 json EmbankmentColour(Theme theme) {
     switch (theme) {
         case Theme::Desert: return Colour(0.74f, 0.6f, 0.4f);
@@ -317,8 +330,10 @@ std::vector<std::pair<std::string, json>> HazardTemplates() {
 std::vector<std::pair<std::string, json>> RoadPieceMeshes() {
     const float narrow = HalfWidth(Surface::Narrow), wide = HalfWidth(Surface::Road);
     return {{paths::kNarrowRoadPiece, ProfileMesh(RoadSection(narrow))},
-            {paths::kEmbankmentPiece, ProfileMesh(EmbankmentSection(wide, kEmbankmentDepth))},
-            {paths::kNarrowEmbankmentPiece, ProfileMesh(EmbankmentSection(narrow, kEmbankmentDepth))}};
+            {paths::kVergePiece, ProfileMesh(VergeSection(wide, kVergeWidth))},
+            {paths::kNarrowVergePiece, ProfileMesh(VergeSection(narrow, kVergeWidth))},
+            {paths::kEmbankmentPiece, ProfileMesh(EmbankmentSection(wide, kVergeWidth, kEmbankmentDepth))},
+            {paths::kNarrowEmbankmentPiece, ProfileMesh(EmbankmentSection(narrow, kVergeWidth, kEmbankmentDepth))}};
 }
 
 }  // namespace levelgen

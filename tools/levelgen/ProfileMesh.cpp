@@ -8,6 +8,8 @@ namespace {
 constexpr float kKerb = 0.5f;
 constexpr float kKerbHeight = 0.15f;
 constexpr float kSlabBottom = -0.3f;
+// The verge's outer edge lies at the level of the ground plane around the road.
+constexpr float kVergeDrop = -0.12f;
 // Embankment slopes run 0.8 m out for every metre down.
 constexpr float kSlopeOut = 0.8f;
 // Bands of the road texture across its width.
@@ -50,9 +52,17 @@ std::vector<ProfileEdge> RoadSection(float halfWidth) {
             {{k, kSlabBottom}, {-k, kSlabBottom}, kKerbTopEnd, 1.0f}};
 }
 
-std::vector<ProfileEdge> EmbankmentSection(float halfWidth, float depth) {
-    const float k = halfWidth + kKerb, out = k + kSlopeOut * depth;
-    return {{{-out, -depth}, {-k, kSlabBottom}}, {{k, kSlabBottom}, {out, -depth}}};
+std::vector<ProfileEdge> VergeSection(float halfWidth, float width) {
+    const float k = halfWidth + kKerb, out = k + width;
+    return {{{-out, kVergeDrop}, {-k, 0.0f}},
+            {{-out, kSlabBottom}, {-out, kVergeDrop}},
+            {{k, 0.0f}, {out, kVergeDrop}},
+            {{out, kVergeDrop}, {out, kSlabBottom}}};
+}
+
+std::vector<ProfileEdge> EmbankmentSection(float halfWidth, float vergeWidth, float depth) {
+    const float edge = halfWidth + kKerb + vergeWidth, out = edge + kSlopeOut * depth;
+    return {{{-out, -depth}, {-edge, kSlabBottom}}, {{edge, kSlabBottom}, {out, -depth}}};
 }
 
 }  // namespace levelgen

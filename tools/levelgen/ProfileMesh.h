@@ -31,8 +31,13 @@ nlohmann::json ProfileMesh(const std::vector<ProfileEdge>& section);
 /// both sides, and the slab's sides and bottom down to y = -0.3; each face in its texture band.
 std::vector<ProfileEdge> RoadSection(float halfWidth);
 
-/// The two slopes of an embankment under a road of that half width (kerbs included), falling
-/// from the slab's bottom edges outwards to `depth` below the road.
-std::vector<ProfileEdge> EmbankmentSection(float halfWidth, float depth);
+/// The verge on both sides of a road of that half width (kerbs not included): a strip `width`
+/// wide from each kerb's foot outwards, falling gently to the ground's level, and its outer face
+/// down to the slab's bottom. Solid ground for a wheel that leaves the asphalt.
+std::vector<ProfileEdge> VergeSection(float halfWidth, float width);
+
+/// The two slopes of an embankment under a road of that half width (kerbs not included) with
+/// verges `vergeWidth` wide, falling from the verges' outer bottom edges to `depth` below the road.
+std::vector<ProfileEdge> EmbankmentSection(float halfWidth, float vergeWidth, float depth);
 
 }  // namespace levelgen
