@@ -54,6 +54,10 @@ public:
         }
     }
 
+    GameObject* MakeTemplate(const std::string& key, const std::function<GameObject*(Scene&)>& make) override {
+        return templates_.Make(key, make);
+    }
+
     std::filesystem::path ContentPath(const std::string& relativePath) override {
         try {
             return templates_.ContentFile(relativePath);
@@ -378,6 +382,7 @@ TemplateLibrary::TemplateLibrary(std::filesystem::path contentRoot) : contentRoo
 TemplateLibrary::~TemplateLibrary() = default;
 
 void TemplateLibrary::Clear() {
+    made_.clear();
     templates_.clear();
     loading_.clear();
 }
@@ -407,6 +412,14 @@ GameObject* TemplateLibrary::Load(const std::string& relativePath) {
     RefusingOtherErrors(relativePath, [&] { reader.BuildSingle(data["object"]); });
     GameObject* root = store->GetRootGameObjects().front();
     templates_.emplace(relativePath, std::move(store));
+    return root;
+}
+
+GameObject* TemplateLibrary::Make(const std::string& key, const std::function<GameObject*(Scene&)>& make) {
+    if (const auto it = made_.find(key); it != made_.end()) return it->second.second;
+    auto store = std::make_unique<Scene>("made template " + key);
+    GameObject* root = make(*store);
+    made_.emplace(key, std::make_pair(std::move(store), root));
     return root;
 }
 

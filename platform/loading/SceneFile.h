@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,12 +33,16 @@ public:
     std::filesystem::path ContentFile(const std::string& relativePath) const;
     /// The template's root object (never running); throws SceneFileError.
     GameObject* Load(const std::string& relativePath);
+    /// A template made by code under `key` (see ReadContext::MakeTemplate): built by `make` into a
+    /// scene of its own that never runs, the first time the key is asked for, then kept.
+    GameObject* Make(const std::string& key, const std::function<GameObject*(Scene&)>& make);
     /// Frees every loaded template.
     void Clear();
 
 private:
     std::filesystem::path contentRoot_;
     std::map<std::string, std::unique_ptr<Scene>> templates_;
+    std::map<std::string, std::pair<std::unique_ptr<Scene>, GameObject*>> made_;
     std::map<std::string, bool> loading_;  // guards against a template that includes itself
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -8,6 +9,7 @@ namespace platform {
 
 class GameObject;
 class Object;
+class Scene;
 
 /// What a field reader may ask of the file being read. Errors carry the file, object and field.
 class ReadContext {
@@ -22,6 +24,15 @@ public:
     virtual GameObject* LoadTemplate(const std::string& relativePath) = 0;
     /// A content file's full path.
     virtual std::filesystem::path ContentPath(const std::string& relativePath) = 0;
+    /// A template that code makes rather than a file holds (a display copy dressed from other
+    /// content, say): `make` builds its root into a scene that never runs, once per `key`; the
+    /// result is kept and shared like a loaded template. Readers without a template library refuse.
+    virtual GameObject* MakeTemplate(const std::string& key, const std::function<GameObject*(Scene&)>& make) {
+        (void)key;
+        (void)make;
+        Fail("templates cannot be made here");
+        return nullptr;
+    }
 };
 
 /// Maps objects of a copied tree to their copies; anything outside the tree maps to itself.

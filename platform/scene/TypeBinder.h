@@ -64,6 +64,23 @@ public:
             {RangedNumber<M>(least, most)});
     }
 
+    /// A field that the class reads itself: `read(data, component, context)` sets the member (and
+    /// whatever goes with it) from scene data. Copies and reference remapping treat the member as
+    /// any bound field, so what the reader sets beside it must live in the member.
+    /// `numbers` lists the numbers scene data may give it, with their ranges, as the other
+    /// bindings do (a reader that takes a count checks it against the range it declares).
+    template <class M, class C, class Read>
+        requires std::is_invocable_v<Read, const nlohmann::json&, T&, ReadContext&>
+    TypeBinder& Field(const std::string& name, M C::*member, Read read,
+                      std::vector<FieldNumber> numbers = FieldNumbers<M>::Of()) {
+        return Add(
+            name, member,
+            [read](const nlohmann::json& data, Component& component, ReadContext& context) {
+                read(data, static_cast<T&>(component), context);
+            },
+            std::move(numbers));
+    }
+
     template <class R, class C>
     TypeBinder& Method(const std::string& name, R (C::*method)()) {
         MethodInfo info{name, 0, {}, {}};
@@ -102,7 +119,10 @@ private:
                  static_cast<T&>(target).*member = static_cast<const T&>(source).*member;
              },
              [member](Component& component, const Remapper& remapper) {
-                 RemapField(static_cast<T&>(component).*member, remapper);
+                 // A member only a class's own reader sets may be plain data without a codec.
+                 if constexpr (requires(M& value, const Remapper& r) { FieldCodec<M>::Remap(value, r); }) {
+                     RemapField(static_cast<T&>(component).*member, remapper);
+                 }
              },
              std::move(numbers)});
         return *this;
