@@ -2,6 +2,7 @@
 
 #include "game/models/LightGlow.h"
 #include "game/models/VehicleMeshes.h"
+#include "platform/json/JsonFile.h"
 #include "platform/log/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -10,24 +11,28 @@
 
 using namespace platform;
 
-void VehicleModel::Bind(TypeBinder<VehicleModel>& b) {
-    b.Field("style", &VehicleModel::style)
-        .Field("paint", &VehicleModel::paint)
-        .Field("accent", &VehicleModel::accent)
-        .Field("body", &VehicleModel::body)
-        .Field("wheels", &VehicleModel::wheels)
-        .Field("brakeLights", &VehicleModel::brakeLights)
-        .Field("reverseLights", &VehicleModel::reverseLights)
-        .Field("collider", &VehicleModel::collider)
-        .Field("shadow", &VehicleModel::shadow)
-        .Field("rider", &VehicleModel::rider)
-        .Field("riderSuit", &VehicleModel::riderSuit)
-        .Field("restOnGround", &VehicleModel::restOnGround);
-}
-
-const VehicleShape* VehicleModel::Shape() const { return FindVehicleShape(style); }
-
 namespace {
+
+/// "style" names a shape of the content folder's shapes file; the model keeps its measurements.
+void ReadStyle(const nlohmann::json& data, VehicleModel& model, ReadContext& context) {
+    std::string style;
+    ReadField(data, style, context);
+    const std::vector<VehicleShape>* shapes = nullptr;
+    try {
+        shapes = &ReadVehicleShapes(context.ContentPath(kVehicleShapesFile));
+    } catch (const ContentFileError& e) {
+        context.Fail(std::string("vehicle shapes: ") + e.what());
+    }
+    std::string known;
+    for (const VehicleShape& shape : *shapes) {
+        if (shape.style == style) {
+            model.shape = shape;
+            return;
+        }
+        known += (known.empty() ? "" : ", ") + shape.style;
+    }
+    context.Fail("no vehicle style '" + style + "' in " + kVehicleShapesFile + " (it has " + known + ")");
+}
 
 MeshRenderer* EnsureRenderer(GameObject& object) {
     MeshRenderer* renderer = object.GetComponent<MeshRenderer>();
@@ -42,10 +47,25 @@ MaterialPtr VertexPaint() {
 
 }  // namespace
 
+void VehicleModel::Bind(TypeBinder<VehicleModel>& b) {
+    b.Field("style", &VehicleModel::shape, ReadStyle)
+        .Field("paint", &VehicleModel::paint)
+        .Field("accent", &VehicleModel::accent)
+        .Field("body", &VehicleModel::body)
+        .Field("wheels", &VehicleModel::wheels)
+        .Field("brakeLights", &VehicleModel::brakeLights)
+        .Field("reverseLights", &VehicleModel::reverseLights)
+        .Field("collider", &VehicleModel::collider)
+        .Field("shadow", &VehicleModel::shadow)
+        .Field("rider", &VehicleModel::rider)
+        .Field("riderSuit", &VehicleModel::riderSuit)
+        .Field("restOnGround", &VehicleModel::restOnGround);
+}
+
 void VehicleModel::Awake() {
     const VehicleShape* shape = Shape();
     if (!shape) {
-        LogError("VehicleModel on '" + gameObject()->name + "': no vehicle style '" + style + "'");
+        LogError("VehicleModel on '" + gameObject()->name + "': no vehicle style named");
         return;
     }
     if (MeshFilter* filter = body.get()) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/models/VehicleShape.h"
 #include "platform/math/Color.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Light.h"
@@ -14,7 +15,6 @@ namespace platform {
 template <class T>
 class TypeBinder;
 }
-struct VehicleShape;
 
 /// Dresses a vehicle template in its generated model as it wakes: the body mesh into `body` (kept
 /// per object, so crash damage can dent it), a wheel mesh on each of `wheels` placed where the
@@ -25,8 +25,9 @@ class VehicleModel : public platform::Behaviour {
     CURVED_COMPONENT(VehicleModel, platform::Behaviour)
     static void Bind(platform::TypeBinder<VehicleModel>& b);
 
-    /// A shape name of VehicleShape (hatchback, muscle, ...).
-    std::string style;
+    /// The shape scene data names by its style (hatchback, muscle, ...: the content folder's
+    /// shapes file), with its measurements; a style the file lacks refuses the scene.
+    VehicleShape shape;
     platform::Color paint{0.8f, 0.12f, 0.1f, 1.0f};
     platform::Color accent{0.95f, 0.95f, 0.95f, 1.0f};
     platform::Ref<platform::MeshFilter> body;
@@ -47,8 +48,9 @@ class VehicleModel : public platform::Behaviour {
 
     void Awake() override;
 
-    /// The shape `style` names; null (and an error logged once at wake) for an unknown name.
-    const VehicleShape* Shape() const;
+    /// The shape scene data named; null while none was named (an error is logged at wake).
+    const VehicleShape* Shape() const { return shape.style.empty() ? nullptr : &shape; }
+    const std::string& style() const { return shape.style; }
 
     /// How much the tail lamps' lenses glow while the brake lights are off.
     static constexpr float kTailLampGlow = 0.4f;

@@ -1,175 +1,105 @@
 #include "game/models/VehicleShape.h"
 
-#include <array>
+#include <map>
+#include <mutex>
+#include <set>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/json/JsonFile.h"
 
 using namespace platform;
 
 namespace {
 
-VehicleShape Hatchback() {
-    VehicleShape s;
-    s.style = "hatchback";
-    s.length = 3.9f;
-    s.width = 1.76f;
-    s.bottom = -0.2f;
-    s.noseTop = 0.16f;
-    s.bonnet = 0.34f;
-    s.deck = 0.4f;
-    s.tailTop = 0.4f;
-    s.windscreenBase = 0.8f;
-    s.roofFront = 0.05f;
-    s.roofRear = -1.55f;
-    s.rearWindowBase = -1.86f;
-    s.roof = 0.98f;
-    s.wheelRadius = 0.36f;
-    s.wheelWidth = 0.26f;
-    s.wheelbase = 2.45f;
-    s.track = 1.48f;
-    return s;
+struct Measure {
+    const char* key;
+    float VehicleShape::*member;
+};
+
+constexpr Measure kMeasures[] = {
+    {"length", &VehicleShape::length},
+    {"width", &VehicleShape::width},
+    {"bottom", &VehicleShape::bottom},
+    {"noseTop", &VehicleShape::noseTop},
+    {"bonnet", &VehicleShape::bonnet},
+    {"deck", &VehicleShape::deck},
+    {"tailTop", &VehicleShape::tailTop},
+    {"windscreenBase", &VehicleShape::windscreenBase},
+    {"roofFront", &VehicleShape::roofFront},
+    {"roofRear", &VehicleShape::roofRear},
+    {"rearWindowBase", &VehicleShape::rearWindowBase},
+    {"roof", &VehicleShape::roof},
+    {"cabinWidth", &VehicleShape::cabinWidth},
+    {"wheelRadius", &VehicleShape::wheelRadius},
+    {"wheelWidth", &VehicleShape::wheelWidth},
+    {"wheelbase", &VehicleShape::wheelbase},
+    {"track", &VehicleShape::track},
+    {"wheelHeight", &VehicleShape::wheelHeight},
+};
+
+struct Flag {
+    const char* key;
+    bool VehicleShape::*member;
+};
+
+constexpr Flag kFlags[] = {
+    {"bike", &VehicleShape::bike},
+    {"bed", &VehicleShape::bed},
+    {"spoiler", &VehicleShape::spoiler},
+    {"roofRack", &VehicleShape::roofRack},
+    {"bonnetStripe", &VehicleShape::bonnetStripe},
+};
+
+VehicleShape ReadShape(const nlohmann::json& data, const std::string& where) {
+    if (!data.is_object()) throw ContentFileError(where + ": a shape is an object");
+    VehicleShape shape;
+    if (!data.contains("style") || !data["style"].is_string() || data["style"].get<std::string>().empty()) {
+        throw ContentFileError(where + ": needs a \"style\" name");
+    }
+    shape.style = data["style"].get<std::string>();
+    const std::string at = where + " '" + shape.style + "'";
+    std::set<std::string> known{"style"};
+    for (const Flag& flag : kFlags) {
+        known.insert(flag.key);
+        if (!data.contains(flag.key)) continue;
+        if (!data[flag.key].is_boolean()) throw ContentFileError(at + ": \"" + flag.key + "\" must be true or false");
+        shape.*flag.member = data[flag.key].get<bool>();
+    }
+    for (const Measure& measure : kMeasures) {
+        known.insert(measure.key);
+        if (!data.contains(measure.key)) {
+            // A bike's length follows from its wheels; every other measurement is stated.
+            if (shape.bike && std::string(measure.key) == "length") continue;
+            throw ContentFileError(at + ": misses \"" + measure.key + "\"");
+        }
+        if (!data[measure.key].is_number()) throw ContentFileError(at + ": \"" + measure.key + "\" must be a number");
+        shape.*measure.member = data[measure.key].get<float>();
+    }
+    if (shape.bike && !data.contains("length")) shape.length = shape.wheelbase + 2 * shape.wheelRadius;
+    for (const auto& [key, value] : data.items()) {
+        if (!known.count(key)) throw ContentFileError(at + ": unknown key \"" + key + "\"");
+    }
+    if (shape.wheelRadius <= 0.0f || shape.length <= 0.0f || shape.width <= 0.0f) {
+        throw ContentFileError(at + ": length, width and wheelRadius must be above 0");
+    }
+    return shape;
 }
 
-VehicleShape Muscle() {
-    VehicleShape s;
-    s.style = "muscle";
-    s.length = 4.7f;
-    s.width = 1.92f;
-    s.bottom = -0.2f;
-    s.noseTop = 0.24f;
-    s.bonnet = 0.36f;
-    s.deck = 0.38f;
-    s.tailTop = 0.36f;
-    s.windscreenBase = 0.3f;
-    s.roofFront = -0.3f;
-    s.roofRear = -1.1f;
-    s.rearWindowBase = -1.6f;
-    s.roof = 0.86f;
-    s.cabinWidth = 0.8f;
-    s.wheelRadius = 0.38f;
-    s.wheelWidth = 0.34f;
-    s.wheelbase = 2.85f;
-    s.track = 1.52f;
-    s.bonnetStripe = true;
-    return s;
-}
-
-VehicleShape Pickup() {
-    VehicleShape s;
-    s.style = "pickup";
-    s.length = 5.0f;
-    s.width = 1.96f;
-    s.bottom = -0.16f;
-    s.noseTop = 0.34f;
-    s.bonnet = 0.46f;
-    s.deck = 0.44f;
-    s.tailTop = 0.44f;
-    s.windscreenBase = 0.85f;
-    s.roofFront = 0.42f;
-    s.roofRear = -0.55f;
-    s.rearWindowBase = -0.62f;
-    s.roof = 1.12f;
-    s.cabinWidth = 0.88f;
-    s.wheelRadius = 0.4f;
-    s.wheelWidth = 0.32f;
-    s.wheelbase = 3.0f;
-    s.track = 1.52f;
-    s.bed = true;
-    return s;
-}
-
-VehicleShape Coupe() {
-    VehicleShape s;
-    s.style = "coupe";
-    s.length = 4.4f;
-    s.width = 1.86f;
-    s.bottom = -0.24f;
-    s.noseTop = 0.12f;
-    s.bonnet = 0.32f;
-    s.deck = 0.36f;
-    s.tailTop = 0.34f;
-    s.windscreenBase = 0.55f;
-    s.roofFront = -0.2f;
-    s.roofRear = -0.8f;
-    s.rearWindowBase = -1.85f;
-    s.roof = 0.74f;
-    s.cabinWidth = 0.78f;
-    s.wheelRadius = 0.37f;
-    s.wheelWidth = 0.3f;
-    s.wheelbase = 2.6f;
-    s.track = 1.56f;
-    s.spoiler = true;
-    return s;
-}
-
-VehicleShape Rally() {
-    VehicleShape s = Hatchback();
-    s.style = "rally";
-    s.length = 4.1f;
-    s.width = 1.82f;
-    s.bottom = -0.16f;
-    s.windscreenBase = 0.72f;
-    s.roofFront = 0.0f;
-    s.roofRear = -1.35f;
-    s.rearWindowBase = -1.78f;
-    s.roof = 0.98f;
-    s.wheelRadius = 0.38f;
-    s.wheelWidth = 0.28f;
-    s.wheelbase = 2.5f;
-    s.track = 1.54f;
-    s.spoiler = true;
-    s.bonnetStripe = true;
-    return s;
-}
-
-VehicleShape Offroad() {
-    VehicleShape s;
-    s.style = "offroad";
-    s.length = 4.3f;
-    s.width = 1.96f;
-    s.bottom = -0.16f;
-    s.noseTop = 0.36f;
-    s.bonnet = 0.48f;
-    s.deck = 0.5f;
-    s.tailTop = 0.5f;
-    s.windscreenBase = 0.75f;
-    s.roofFront = 0.4f;
-    s.roofRear = -1.95f;
-    s.rearWindowBase = -2.05f;
-    s.roof = 1.26f;
-    s.cabinWidth = 0.9f;
-    s.wheelRadius = 0.4f;
-    s.wheelWidth = 0.36f;
-    s.wheelbase = 2.6f;
-    s.track = 1.54f;
-    s.roofRack = true;
-    return s;
-}
-
-VehicleShape Bike(const char* style, float tank, float seat, float radius) {
-    VehicleShape s;
-    s.style = style;
-    s.bike = true;
-    s.width = 0.34f;
-    s.bottom = 0.05f;
-    s.noseTop = tank;
-    s.bonnet = tank;
-    s.deck = seat;
-    s.tailTop = seat;
-    s.roof = tank;
-    s.wheelRadius = radius;
-    s.wheelWidth = 0.16f;
-    s.wheelbase = 1.45f;
-    s.track = 0.0f;
-    s.wheelHeight = -0.1f;
-    s.length = s.wheelbase + 2 * radius;
-    return s;
-}
-
-const std::array<VehicleShape, 8>& Shapes() {
-    static const std::array<VehicleShape, 8> shapes{Hatchback(), Muscle(),
-                                                    Pickup(),    Coupe(),
-                                                    Rally(),     Offroad(),
-                                                    Bike("streetbike", 0.62f, 0.52f, 0.34f),
-                                                    Bike("dirtbike", 0.7f, 0.66f, 0.4f)};
+std::vector<VehicleShape> ReadShapes(const std::filesystem::path& file) {
+    const std::string label = file.filename().string();
+    const nlohmann::json data = ReadJsonFile(file, label);
+    if (!data.is_object() || !data.contains("shapes") || !data["shapes"].is_array()) {
+        throw ContentFileError(label + ": expected {\"shapes\": [...]}");
+    }
+    std::vector<VehicleShape> shapes;
+    std::set<std::string> styles;
+    for (const nlohmann::json& entry : data["shapes"]) {
+        VehicleShape shape = ReadShape(entry, label + ": shape " + std::to_string(shapes.size()));
+        if (!styles.insert(shape.style).second) throw ContentFileError(label + ": style '" + shape.style + "' given twice");
+        shapes.push_back(std::move(shape));
+    }
     return shapes;
 }
 
@@ -203,8 +133,21 @@ std::vector<Vector3> VehicleShape::ReverseLights() const {
     return {{-side, y, -length / 2}, {side, y, -length / 2}};
 }
 
+const std::vector<VehicleShape>& ReadVehicleShapes(const std::filesystem::path& file) {
+    // Scenes read the file once per shape they name; it is parsed once per version of the file.
+    static std::mutex guard;
+    static std::map<std::filesystem::path, std::pair<std::filesystem::file_time_type, std::vector<VehicleShape>>> read;
+    const std::lock_guard lock(guard);
+    std::error_code error;
+    const auto stamp = std::filesystem::last_write_time(file, error);
+    if (const auto it = read.find(file); it != read.end() && !error && it->second.first == stamp) return it->second.second;
+    auto& slot = read[file];
+    slot = {stamp, ReadShapes(file)};
+    return slot.second;
+}
+
 const VehicleShape* FindVehicleShape(const std::string& style) {
-    for (const VehicleShape& shape : Shapes()) {
+    for (const VehicleShape& shape : ReadVehicleShapes(std::filesystem::path(CURVED_CONTENT_DIR) / kVehicleShapesFile)) {
         if (shape.style == style) return &shape;
     }
     return nullptr;
@@ -212,6 +155,8 @@ const VehicleShape* FindVehicleShape(const std::string& style) {
 
 std::vector<std::string> VehicleStyles() {
     std::vector<std::string> names;
-    for (const VehicleShape& shape : Shapes()) names.push_back(shape.style);
+    for (const VehicleShape& shape : ReadVehicleShapes(std::filesystem::path(CURVED_CONTENT_DIR) / kVehicleShapesFile)) {
+        names.push_back(shape.style);
+    }
     return names;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,16 @@ struct VehicleShape {
     std::vector<platform::Vector3> ReverseLights() const;
 };
 
-/// The shapes a template may name: hatchback, muscle, pickup, coupe, rally, offroad, streetbike,
-/// dirtbike. Null for any other name.
+/// The shapes a template may name, read from a shapes file (`content/vehicle_shapes.json`:
+/// {"shapes": [{"style": "hatchback", "length": 3.9, ...}, ...]}), in the file's order. Every
+/// measurement of the struct must be given, except a bike's length, which is its wheelbase plus a
+/// wheel at each end. Throws platform::ContentFileError naming the file, the shape and the key.
+/// Read once per file and kept (read again when the file changes).
+const std::vector<VehicleShape>& ReadVehicleShapes(const std::filesystem::path& file);
+/// The shapes file of a content folder.
+inline constexpr const char* kVehicleShapesFile = "vehicle_shapes.json";
+
+/// The shipped shapes (the game's own content folder): the named one, or null.
 const VehicleShape* FindVehicleShape(const std::string& style);
-/// Every style name, in the order above.
+/// Every shipped style name, in the file's order.
 std::vector<std::string> VehicleStyles();

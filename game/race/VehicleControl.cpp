@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/models/VehicleModel.h"
 #include "game/race/VehicleControlRules.h"
 #include "game/race/VehicleLights.h"
 #include "platform/input/Input.h"
@@ -94,6 +95,11 @@ void VehicleControl::Awake() {
     }
     gearbox.Start(carSetting.automaticGear);
     myRigidbody = GetComponent<Rigidbody>();
+    // A vehicle that wears a generated model rolls on the wheels it draws: the shape is the one
+    // place its wheel size is given.
+    if (const auto* model = GetComponent<VehicleModel>(); model && model->Shape()) {
+        carWheels.setting.Radius = model->Shape()->wheelRadius;
+    }
 
     const ConnectWheel& connect = carWheels.wheels;
     struct Place {

@@ -22,7 +22,7 @@ TEST_P(VehicleModelFit, CollidersWheelsAndLightsSitOnTheGeneratedModel) {
     const auto* model = rig.car->GetComponent<VehicleModel>();
     ASSERT_TRUE(model);
     const VehicleShape* shape = model->Shape();
-    ASSERT_TRUE(shape) << model->style;
+    ASSERT_TRUE(shape) << model->style();
 
     const auto* box = rig.car->GetComponent<BoxCollider>();
     const Bounds core = VehicleMeshes::BodyCore(*shape);
