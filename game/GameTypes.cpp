@@ -3,9 +3,11 @@
 #include "game/ads/AdConsentScreen.h"
 #include "game/ads/HouseAdPictures.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/catalogue/VehicleCard.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "game/flow/Bike_Select.h"
 #include "game/flow/Car_Select.h"
+#include "game/flow/ChosenVehicleDisplay.h"
 #include "game/flow/CoinBalance.h"
 #include "game/flow/ContinuingMusic.h"
 #include "game/flow/FreeCoinsReward.h"
@@ -24,7 +26,6 @@
 #include "game/flow/SettingsScreen.h"
 #include "game/flow/ShowroomCard.h"
 #include "game/flow/TwoStageLoader.h"
-#include "game/flow/VehicleCard.h"
 #include "game/flow/VolumeSettings.h"
 #include "game/flow/WinCrackerScript.h"
 #include "game/flow/finishScript.h"
@@ -103,6 +104,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<TwoStageLoader>(registry);
     RegisterComponent<level_selection>(registry);
     RegisterComponent<Car_Select>(registry);
+    RegisterComponent<ChosenVehicleDisplay>(registry);
     RegisterComponent<Bike_Select>(registry);
     RegisterComponent<Rotate_Camera>(registry);
     RegisterComponent<ScreenLoader>(registry);

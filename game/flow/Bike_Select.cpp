@@ -1,5 +1,8 @@
 #include "game/flow/Bike_Select.h"
 
+#include <nlohmann/json.hpp>
+
+#include "game/catalogue/CatalogueLists.h"
 #include "game/keys/ProgressKeys.h"
 #include "game/keys/SceneNumbering.h"
 #include "platform/engine/Time.h"
@@ -11,7 +14,14 @@ using namespace platform;
 void Bike_Select::Bind(TypeBinder<Bike_Select>& b) {
     b.Field("cameraRotateSpeed", &Bike_Select::cameraRotateSpeed, -1000, 1000)
         .Field("vehicleRoot", &Bike_Select::vehicleRoot)
-        .Field("Bike_prefabs", &Bike_Select::Bike_prefabs)
+        .Field("Bike_prefabs", &Bike_Select::Bike_prefabs,
+               [](const nlohmann::json& data, Bike_Select& showroom, ReadContext& context) {
+                   if (!CatalogueLists::Asks(data)) return ReadField(data, showroom.Bike_prefabs, context);
+                   showroom.Bike_prefabs.clear();
+                   for (const auto& [shown, bike] : CatalogueLists::PlaceOnStage(data, *showroom.gameObject()->scene(), context)) {
+                       showroom.Bike_prefabs.emplace_back(shown);
+                   }
+               })
         .Method("Next_Vehicle", &Bike_Select::Next_Vehicle)
         .Method("Pre_Vehicle", &Bike_Select::Pre_Vehicle)
         .Method("Select_Bike", &Bike_Select::Select_Bike);

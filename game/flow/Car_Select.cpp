@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "game/catalogue/CatalogueLists.h"
 #include "game/keys/ProgressKeys.h"
 #include "game/keys/SceneNumbering.h"
 #include "game/ads/GoogleAdMobController.h"
@@ -21,7 +24,14 @@ void Car_Select::Bind(TypeBinder<Car_Select>& b) {
         .Field("cameraRotateSpeed", &Car_Select::cameraRotateSpeed, -1000, 1000)
         .Field("vehicleRoot", &Car_Select::vehicleRoot)
         .Field("vehicle_cost", &Car_Select::vehicle_cost)
-        .Field("Car_prefabs", &Car_Select::Car_prefabs)
+        .Field("Car_prefabs", &Car_Select::Car_prefabs,
+               [](const nlohmann::json& data, Car_Select& showroom, ReadContext& context) {
+                   if (!CatalogueLists::Asks(data)) return ReadField(data, showroom.Car_prefabs, context);
+                   showroom.Car_prefabs.clear();
+                   for (const auto& [shown, car] : CatalogueLists::PlaceOnStage(data, *showroom.gameObject()->scene(), context)) {
+                       showroom.Car_prefabs.push_back({shown, car.price});
+                   }
+               })
         .Method("Next_Vehicle", &Car_Select::Next_Vehicle)
         .Method("Pre_Vehicle", &Car_Select::Pre_Vehicle)
         .Method("Select_Car", &Car_Select::Select_Car)

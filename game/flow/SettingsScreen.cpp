@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/ads/AdConsentScreen.h"
+#include "game/catalogue/CatalogueLists.h"
 #include "game/flow/VolumeSettings.h"
 #include "game/keys/ProgressKeys.h"
 #include "game/keys/SettingsKeys.h"
@@ -21,7 +24,13 @@ void SettingsScreen::Bind(TypeBinder<SettingsScreen>& b) {
         .Field("cameraLabel", &SettingsScreen::cameraLabel)
         .Field("gearboxLabel", &SettingsScreen::gearboxLabel)
         .Field("confirmPanel", &SettingsScreen::confirmPanel)
-        .Field("carCount", &SettingsScreen::carCount, 0, 1000)
+        .Field(
+            "carCount", &SettingsScreen::carCount,
+            [](const nlohmann::json& data, SettingsScreen& screen, ReadContext& context) {
+                CatalogueLists::ReadCount(data, screen.carCount, context);
+                RequireWithin(screen.carCount, 0, SettingsScreen::kMostCars, data, context, "");
+            },
+            {RangedNumber<int>(0, SettingsScreen::kMostCars)})
         .Method("SoundDown", &SettingsScreen::SoundDown)
         .Method("SoundUp", &SettingsScreen::SoundUp)
         .Method("MusicDown", &SettingsScreen::MusicDown)

@@ -26,8 +26,9 @@ class SettingsScreen : public platform::Behaviour {
     platform::Ref<platform::Text> gearboxLabel;
     /// The question asked before progress is reset; closed until the reset button is pressed.
     platform::Ref<platform::GameObject> confirmPanel;
-    /// The number of cars whose ownership a reset clears (the garage's list).
+    /// The number of cars whose ownership a reset clears (the catalogue's cars).
     int carCount = 6;
+    static constexpr int kMostCars = 1000;
 
     void Start() override;
 

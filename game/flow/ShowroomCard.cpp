@@ -6,7 +6,7 @@
 using namespace platform;
 
 void ShowroomCard::Bind(TypeBinder<ShowroomCard>& b) {
-    b.Field("cards", &ShowroomCard::cards)
+    b.Field("stage", &ShowroomCard::stage)
         .Field("nameLabel", &ShowroomCard::nameLabel)
         .Field("speedBar", &ShowroomCard::speedBar)
         .Field("accelerationBar", &ShowroomCard::accelerationBar)
@@ -21,8 +21,14 @@ void SetBar(const Ref<Slider>& bar, float value) {
 
 }  // namespace
 
+void ShowroomCard::Start() {
+    cards_.clear();
+    if (!stage) return;
+    for (VehicleCard* card : stage->GetComponentsInChildren<VehicleCard>(true)) cards_.emplace_back(card);
+}
+
 void ShowroomCard::LateUpdate() {
-    for (const Ref<VehicleCard>& card : cards) {
+    for (const Ref<VehicleCard>& card : cards_) {
         if (!card || !card->gameObject()->activeInHierarchy()) continue;
         if (nameLabel) nameLabel->text = card->displayName;
         SetBar(speedBar, card->speed);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/flow/VehicleCard.h"
+#include "game/catalogue/VehicleCard.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -12,12 +12,17 @@ class ShowroomCard : public platform::Behaviour {
     CURVED_COMPONENT(ShowroomCard, platform::Behaviour)
     static void Bind(platform::TypeBinder<ShowroomCard>& b);
 
-    /// The cards of the showroom's vehicles; the one whose object is active is shown.
-    std::vector<platform::Ref<VehicleCard>> cards;
+    /// The stage the showroom's vehicles stand on; the card of the one whose object is active is
+    /// shown.
+    platform::Ref<platform::GameObject> stage;
     platform::Ref<platform::Text> nameLabel;
     platform::Ref<platform::Slider> speedBar;
     platform::Ref<platform::Slider> accelerationBar;
     platform::Ref<platform::Slider> handlingBar;
 
+    void Start() override;
     void LateUpdate() override;
+
+private:
+    std::vector<platform::Ref<VehicleCard>> cards_;
 };

@@ -1,7 +1,10 @@
 #include "game/flow/finishScript.h"
 
+#include <nlohmann/json.hpp>
+
+#include "game/catalogue/CatalogueLists.h"
+#include "game/catalogue/VehicleCard.h"
 #include "game/flow/ClaimSelection.h"
-#include "game/flow/VehicleCard.h"
 #include "game/keys/ProgressKeys.h"
 #include "game/keys/SceneNumbering.h"
 #include "game/ads/GoogleAdMobController.h"
@@ -17,7 +20,10 @@
 using namespace platform;
 
 void finishScript::Bind(TypeBinder<finishScript>& b) {
-    b.Field("car_Claim", &finishScript::car_Claim)
+    b.Field("car_Claim", &finishScript::car_Claim,
+            [](const nlohmann::json& data, finishScript& finish, ReadContext& context) {
+                CatalogueLists::ReadDisplays(data, finish.car_Claim, context);
+            })
         .Field("game_finish_song", &finishScript::game_finish_song)
         .Field("Hide_Ui", &finishScript::Hide_Ui)
         .Field("Finish_panel", &finishScript::Finish_panel)

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "game/catalogue/CatalogueLists.h"
 #include "game/keys/ProgressKeys.h"
 #include "game/keys/SceneNumbering.h"
 #include "game/keys/SettingsKeys.h"
@@ -29,8 +32,14 @@ void VehicleCamera::Bind(TypeBinder<VehicleCamera>& b) {
         .Field("Race_info_Button", &VehicleCamera::Race_info_Button)
         .Field("StartPoint", &VehicleCamera::StartPoint)
         .Field("gearButtons", &VehicleCamera::gearButtons)
-        .Field("Car_prefab", &VehicleCamera::Car_prefab)
-        .Field("Bike_prefab", &VehicleCamera::Bike_prefab)
+        .Field("Car_prefab", &VehicleCamera::Car_prefab,
+               [](const nlohmann::json& data, VehicleCamera& camera, ReadContext& context) {
+                   CatalogueLists::ReadTemplates(data, camera.Car_prefab, context);
+               })
+        .Field("Bike_prefab", &VehicleCamera::Bike_prefab,
+               [](const nlohmann::json& data, VehicleCamera& camera, ReadContext& context) {
+                   CatalogueLists::ReadTemplates(data, camera.Bike_prefab, context);
+               })
         .Field("target", &VehicleCamera::target)
         .Field("smooth", &VehicleCamera::smooth, 0, 100)
         .Field("distance", &VehicleCamera::distance, 0, 100)

@@ -13,8 +13,8 @@
 namespace platform {
 namespace {
 
-// Every scene of the game is a plain scene file: read entry by entry, it builds what reading it
-// whole builds.
+// Every scene of the game is a plain scene file: read entry by entry, it builds the tree that
+// reading it whole builds.
 TEST(EntryByEntryContent, EverySceneBuildsAsWhenReadWhole) {
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());
     const std::filesystem::path root = CURVED_CONTENT_DIR;
@@ -27,7 +27,7 @@ TEST(EntryByEntryContent, EverySceneBuildsAsWhenReadWhole) {
         ASSERT_TRUE(BuildSceneEntries(text, entry.file, byEntries, templates)) << entry.file;
         Scene whole(entry.name, entry.index);
         BuildSceneObjects(ParseJsonText(text, entry.file), entry.file, whole, templates);
-        EXPECT_EQ(SceneOutline(byEntries), SceneOutline(whole)) << entry.file;
+        EXPECT_EQ(SceneTreeOutline(byEntries), SceneTreeOutline(whole)) << entry.file;
         EXPECT_GT(byEntries.objects().size(), 0u) << entry.file;
         ++scenes;
     }

@@ -13,6 +13,7 @@
 #include "platform/loading/BuildList.h"
 #include "tests/e2e/LevelPlayer.h"
 #include "tests/support/Sanitized.h"
+#include "tests/support/ShippedCatalogue.h"
 
 using namespace platform;
 
@@ -59,14 +60,16 @@ TEST_P(AutopilotVehicles, FinishTheLevelWithoutAHazard) {
                            << "), " << pilot.resets() << " resets";
 }
 
+/// Every car of the catalogue but the free one (the level tests drive it) and every bike.
 std::vector<Ride> Rides() {
     std::vector<Ride> rides;
 #ifndef CURVED_SANITIZED
-    // Five cars through twenty levels would take most of an hour in the sanitizer build.
-    for (int car = 1; car <= 5; ++car) rides.push_back({VehicleKind::Car, car});
+    // Every car through every level would take most of an hour in the sanitizer build.
+    for (const CatalogueVehicle& car : ShippedCatalogue().Of(VehicleKind::Car)) {
+        if (car.index > 0) rides.push_back({VehicleKind::Car, car.index});
+    }
 #endif
-    rides.push_back({VehicleKind::Bike, 0});
-    rides.push_back({VehicleKind::Bike, 1});
+    for (const CatalogueVehicle& bike : ShippedCatalogue().Of(VehicleKind::Bike)) rides.push_back({VehicleKind::Bike, bike.index});
     return rides;
 }
 

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "game/flow/Car_Select.h"
+#include "game/flow/finishScript.h"
 #include "game/race/VehicleCamera.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/LevelPlayer.h"
 #include "tests/support/HouseAdTaps.h"
+#include "tests/support/ShippedCatalogue.h"
 
 using namespace platform;
 
@@ -24,12 +26,11 @@ protected:
         GameObject* object = runner_.scene().Find(name);
         return object ? object->GetComponent<Text>()->text : "(missing)";
     }
-    /// The vehicle index of the claim offer on the stand; -1 when none of the `cars` is shown.
-    int OfferedCar(size_t cars) {
-        for (size_t car = 0; car < cars; ++car) {
-            if (Shown("Claim Car " + std::to_string(car))) return static_cast<int>(car);
-        }
-        return -1;
+    /// The vehicle index of the claim offer standing on the claim stand; -1 when none stands there.
+    int OfferedCar() {
+        const auto* finish = runner_.scene().FindObjectOfType<finishScript>();
+        if (!finish || !finish->offeredCar() || !finish->offeredCar()->activeInHierarchy()) return -1;
+        return finish->claimedCar();
     }
     /// The car template the level's camera spawns for vehicle index `index`.
     std::string SpawnTemplateName(int index) {
@@ -50,7 +51,6 @@ TEST_F(FrontDoorFlow, HomeGarageBuyTheThirdCarDriveItToTheFinishAndClaimTheNext)
     auto* garage = OpenGarage();
     ASSERT_NE(garage, nullptr);
     const int price = garage->Car_prefabs.at(2).price;
-    const size_t cars = garage->Car_prefabs.size();  // the garage ends with its scene
     ASSERT_GT(price, 0);
     PlayerPrefs::SetInt(ProgressKeys::TotalCoin, price + 75);
 
@@ -72,12 +72,18 @@ TEST_F(FrontDoorFlow, HomeGarageBuyTheThirdCarDriveItToTheFinishAndClaimTheNext)
     DriveToTheFinish();
     ASSERT_FALSE(FinishArmed()) << "the car never reached the finish";
     ASSERT_TRUE(Tap("Collect Button", 8.0f));
-    // Cars 0 and 2 are owned: the offer lies from car 1, the first unowned, up to the one before
-    // the last unowned.
+    // Cars 0 and 2 are owned: the claim offers a car from 1 up to, not including, the last one
+    // not owned (the catalogue's last), and its panel names it.
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 8.0f));
-    const int offered = OfferedCar(cars);
-    EXPECT_GE(offered, 1);
-    EXPECT_LE(offered, static_cast<int>(cars) - 2);
+    auto* finish = runner_.scene().FindObjectOfType<finishScript>();
+    ASSERT_NE(finish, nullptr);
+    const std::vector<CatalogueVehicle> cars = ShippedCatalogue().Of(VehicleKind::Car);
+    const int offered = finish->claimedCar();
+    ASSERT_GE(offered, 1);
+    ASSERT_LT(offered, static_cast<int>(cars.size()) - 1);
+    EXPECT_EQ(Label("Claim Car Name"), cars[offered].name);
+    ASSERT_NE(finish->offeredCar(), nullptr);
+    EXPECT_TRUE(finish->offeredCar()->activeInHierarchy()) << "the offered car stands on the claim stand";
     ASSERT_TRUE(Tap("Claim Button"));
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::CurrentCar), offered);
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(offered)), 1);
@@ -96,13 +102,14 @@ TEST_F(FrontDoorFlow, HomeGarageBuyTheThirdCarDriveItToTheFinishAndClaimTheNext)
 // The store can hold an index no list has (a list shortened since, another program): the garage
 // shows car 0, and driving from it starts the level in car 0, each with one line.
 TEST_F(FrontDoorFlow, ACarIndexBeyondTheGarageShowsAndDrivesCarZero) {
-    PlayerPrefs::SetInt(ProgressKeys::CurrentCar, 6);
+    const int beyond = ShippedCatalogue().Count(VehicleKind::Car);
+    PlayerPrefs::SetInt(ProgressKeys::CurrentCar, beyond);
     LogCapture log;
     auto* garage = OpenGarage();
     ASSERT_NE(garage, nullptr);
     EXPECT_EQ(garage->car_index(), 0);
     EXPECT_TRUE(Shown("Drive")) << "car 0 is free to drive";
-    EXPECT_EQ(log.Count("\"Current_Car\" holds 6"), 1);
+    EXPECT_EQ(log.Count("\"Current_Car\" holds " + std::to_string(beyond)), 1);
     ASSERT_TRUE(Tap("Drive"));
     ASSERT_TRUE(ReachScene("Level 1"));
     runner_.Step(2);
@@ -112,7 +119,8 @@ TEST_F(FrontDoorFlow, ACarIndexBeyondTheGarageShowsAndDrivesCarZero) {
 }
 
 TEST_F(FrontDoorFlow, ALevelStartedWithAStoredIndexBeyondTheListStartsInVehicleZero) {
-    for (const auto& [bike, stored] : std::vector<std::pair<bool, int>>{{false, 6}, {false, -1}, {true, 2}}) {
+    const int cars = ShippedCatalogue().Count(VehicleKind::Car), bikes = ShippedCatalogue().Count(VehicleKind::Bike);
+    for (const auto& [bike, stored] : std::vector<std::pair<bool, int>>{{false, cars}, {false, -1}, {true, bikes}}) {
         SCOPED_TRACE(std::string(bike ? "bike " : "car ") + std::to_string(stored));
         if (bike) Progress::ChooseBike(0);
         else Progress::ChooseCar(0);
@@ -161,7 +169,7 @@ TEST_F(FrontDoorFlow, CarsBoughtStayOwnedThroughTheClaimTheOfferIsANewCarAndTheL
     for (int car = 0; car <= 2; ++car) {
         EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(car)), 1) << "car " << car << " is still owned at the offer";
     }
-    const int offered = OfferedCar(static_cast<size_t>(cars));
+    const int offered = OfferedCar();
     ASSERT_GE(offered, 3) << "the offer is one of the cars not owned yet";
     ASSERT_TRUE(Tap("Claim Button"));
     ASSERT_TRUE(runner_.RunUntil(HouseAdShown, 1.0f)) << "the claim shows the house ad";

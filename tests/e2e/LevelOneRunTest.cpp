@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/VehicleCard.h"
+#include <vector>
+
 #include "game/flow/finishScript.h"
 #include "game/keys/SceneNumbering.h"
 #include "game/race/CollectableItem.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/LevelPlayer.h"
+#include "tests/support/ShippedCatalogue.h"
 
 using namespace platform;
 
@@ -118,27 +120,27 @@ TEST_F(LevelOneRun, DrivesToTheFinishTakesTheCoinsClaimsTheOfferedCarAndMovesOn)
     runner_.RunFor(2.5f);
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::TotalCoin), fromTheRoad + kCoinPanelReward);
 
-    // Only car 0 is owned: the offer is drawn from car 1 up to the one before the last car (the
-    // last unowned car is never drawn), on its stand.
+    // Only car 0 is owned: the offer is a car from 1 up to, not including, the catalogue's last,
+    // on its stand, and the panel names it.
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 3.0f));
     EXPECT_TRUE(Shown("Claim Camera"));
-    const auto& claims = runner_.scene().FindObjectOfType<finishScript>(true)->car_Claim;
-    int offer = -1;
-    for (int car = 0; car < static_cast<int>(claims.size()); ++car) {
-        if (Shown("Claim Car " + std::to_string(car))) offer = car;
-    }
-    ASSERT_GE(offer, 1) << "an unowned car is on the stand";
-    EXPECT_LE(offer, static_cast<int>(claims.size()) - 2);
-    GameObject* offered = GameObject::Find("Claim Car " + std::to_string(offer));
+    const auto* finish = runner_.scene().FindObjectOfType<finishScript>();
+    ASSERT_NE(finish, nullptr);
+    const std::vector<CatalogueVehicle> cars = ShippedCatalogue().Of(VehicleKind::Car);
+    const int claimed = finish->claimedCar();
+    ASSERT_GE(claimed, 1);
+    ASSERT_LT(claimed, static_cast<int>(cars.size()) - 1);
+    GameObject* offered = finish->offeredCar();
+    ASSERT_NE(offered, nullptr);
+    EXPECT_TRUE(offered->activeInHierarchy());
     EXPECT_LT((offered->transform()->position() - GameObject::Find("Claim Stand")->transform()->position()).magnitude(), 1e-3f);
-    EXPECT_EQ(GameObject::Find("Claim Car Name")->GetComponent<Text>()->text, offered->GetComponent<VehicleCard>()->displayName)
-        << "the panel names the offer";
+    EXPECT_EQ(GameObject::Find("Claim Car Name")->GetComponent<Text>()->text, cars[claimed].name) << "the panel names the offer";
     ExpectProgress(progress, "claim offer");
 
     ASSERT_TRUE(Tap("Claim Button"));
     EXPECT_TRUE(Shown("Car Unlocked Panel"));
-    progress[ProgressKeys::CurrentCar] = offer;
-    progress[ProgressKeys::PurchasedVehicle(offer)] = 1;
+    progress[ProgressKeys::CurrentCar] = claimed;
+    progress[ProgressKeys::PurchasedVehicle(claimed)] = 1;
     ExpectProgress(progress, "claimed");
 
     ASSERT_TRUE(runner_.RunUntil([&] { return runner_.scene().buildIndex() == kLevel + 1; }, 5.0f));

@@ -6,6 +6,7 @@
 #include "tests/e2e/LevelPlayer.h"
 #include "tests/e2e/LevelColours.h"
 #include "tests/e2e/ScreenLayout.h"
+#include "tests/support/ShippedCatalogue.h"
 
 using namespace platform;
 
@@ -49,9 +50,8 @@ TEST_F(LevelOneScreenshots, WhileDriving) {
 }
 
 TEST_F(LevelOneScreenshots, AtTheCoinPanelAndAtTheClaim) {
-    // Every car but the pickup owned: the pickup, the one car left, is the offer.
-    const size_t cars = runner_.scene().FindObjectOfType<finishScript>(true)->car_Claim.size();
-    for (size_t car = 2; car < cars; ++car) PlayerPrefs::SetInt(ProgressKeys::PurchasedVehicle(static_cast<int>(car)), 1);
+    // Every car owned but the blue pickup (car 1): it is the one the claim offers.
+    for (int car = 2; car < ShippedCatalogue().Count(VehicleKind::Car); ++car) PlayerPrefs::SetInt(ProgressKeys::PurchasedVehicle(car), 1);
     DriveToTheFinish();
     ASSERT_FALSE(FinishArmed()) << "the car never reached the finish";
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Coin Panel"); }, 6.0f));

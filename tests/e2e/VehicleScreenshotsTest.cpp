@@ -3,6 +3,7 @@
 #include "game/keys/SceneNumbering.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/LevelPlayer.h"
+#include "tests/support/ShippedCatalogue.h"
 
 using namespace platform;
 
@@ -70,7 +71,8 @@ TEST_F(LevelWithANewCar, TheBoughtCoupeDrivesLevelOne) {
     ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(1)));
     runner_.Step(2);
     ASSERT_TRUE(Car());
-    EXPECT_EQ(Car()->name.rfind("Player Car 5", 0), 0u) << Car()->name;
+    const std::string coupe = runner_.scenes().templates().Load(ShippedCatalogue().Of(VehicleKind::Car).at(5).templatePath)->name;
+    EXPECT_EQ(Car()->name.rfind(coupe, 0), 0u) << Car()->name << " is a copy of " << coupe;
     Hold("Throttle", true);
     runner_.RunFor(2.0f);
     ReleaseAll();

@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "tests/flow/LevelChain.h"
+#include "tests/support/ShippedCatalogue.h"
 
 using namespace platform;
 
@@ -193,7 +194,8 @@ std::vector<StartCase> EveryStartOf(bool cars, int count) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoCars, EveryStart, ::testing::ValuesIn(EveryStartOf(true, 2)));
-INSTANTIATE_TEST_SUITE_P(SixCars, EveryStart, ::testing::ValuesIn(EveryStartOf(true, 6)));
+INSTANTIATE_TEST_SUITE_P(AsManyCarsAsTheCatalogue, EveryStart,
+                         ::testing::ValuesIn(EveryStartOf(true, ShippedCatalogue().Count(VehicleKind::Car))));
 INSTANTIATE_TEST_SUITE_P(TwoBikes, EveryStart, ::testing::ValuesIn(EveryStartOf(false, 2)));
 
 TEST_F(Showroom, NextLogsTheIndexBeforeAndAfterTheWrap) {

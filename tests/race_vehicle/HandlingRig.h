@@ -14,19 +14,17 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/scene/GameObject.h"
+#include "tests/support/ShippedCatalogue.h"
 
-/// Every car template the handling tests run over; a new car joins with one line.
+/// Every car template of the catalogue, which the handling tests run over.
 inline const std::vector<std::string>& CarTemplates() {
-    static const std::vector<std::string> templates{
-        "templates/cars/car0.json", "templates/cars/car1.json", "templates/cars/car2.json",
-        "templates/cars/car3.json", "templates/cars/car4.json", "templates/cars/car5.json",
-    };
+    static const std::vector<std::string> templates = ShippedTemplates(VehicleKind::Car);
     return templates;
 }
 
-/// Every rideable bike template, likewise.
+/// Every rideable bike template of the catalogue, likewise.
 inline const std::vector<std::string>& BikeTemplates() {
-    static const std::vector<std::string> templates{"templates/bikes/bike0.json", "templates/bikes/bike1.json"};
+    static const std::vector<std::string> templates = ShippedTemplates(VehicleKind::Bike);
     return templates;
 }
 

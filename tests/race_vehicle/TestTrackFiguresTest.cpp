@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/json/JsonFile.h"
 #include "tests/race_vehicle/HandlingRig.h"
 #include "tests/race_vehicle/TestTrack.h"
 
@@ -14,32 +12,13 @@ using namespace platform;
 
 namespace {
 
-// Each car of the garage against the figures its card states: the car template "carN" drives on
-// the test track's runway, the garage's card "carN" states what it should do.
-struct StatedFigures {
-    float topSpeed = 0.0f;
-    float zeroTo160 = 0.0f;
-    float stoppingDistance = 0.0f;
-    float speedBar = 0.0f;
-    float accelerationBar = 0.0f;
-};
-
-StatedFigures CardOf(const std::string& id) {
-    const nlohmann::json garage = ReadJsonFile(std::string(CURVED_CONTENT_DIR) + "/scenes/garage.json", "garage");
-    StatedFigures figures;
-    std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& object) {
-        if (object.value("id", "") == id) {
-            for (const nlohmann::json& component : object.value("components", nlohmann::json::array())) {
-                if (component.value("type", "") != "VehicleCard") continue;
-                const nlohmann::json& f = component["fields"];
-                figures = {f.value("topSpeed", 0.0f), f.value("zeroTo160", 0.0f), f.value("stoppingDistance", 0.0f),
-                           f.value("speed", 0.0f), f.value("acceleration", 0.0f)};
-            }
-        }
-        for (const nlohmann::json& child : object.value("children", nlohmann::json::array())) visit(child);
-    };
-    for (const nlohmann::json& object : garage["objects"]) visit(object);
-    return figures;
+// Each car of the catalogue against the figures its card states: its template drives on the test
+// track's runway, its catalogue card states what it should do.
+CardFigures CardOf(const std::string& carTemplate) {
+    for (const CatalogueVehicle& car : ShippedCatalogue().Of(VehicleKind::Car)) {
+        if (car.templatePath == carTemplate) return car.card;
+    }
+    return {};
 }
 
 struct Measured {
@@ -94,16 +73,11 @@ Measured Drive(const std::string& carTemplate) {
     return m;
 }
 
-std::string CardId(const std::string& carTemplate) {
-    const size_t slash = carTemplate.rfind('/');
-    return carTemplate.substr(slash + 1, carTemplate.size() - slash - 1 - std::string(".json").size());
-}
-
 class CarFigures : public testing::TestWithParam<std::string> {};
 
 TEST_P(CarFigures, TheCarDoesWhatItsCardStates) {
-    const StatedFigures stated = CardOf(CardId(GetParam()));
-    ASSERT_GT(stated.topSpeed, 0.0f) << "the garage has a card " << CardId(GetParam()) << " with figures";
+    const CardFigures stated = CardOf(GetParam());
+    ASSERT_GT(stated.topSpeed, 0.0f) << "the catalogue gives " << GetParam() << " a card with figures";
     const Measured m = Drive(GetParam());
     std::printf("%s: top %.1f km/h (states %.0f), 0-160 %.2f s (states %.1f), 100-0 %.1f m (states %.0f)\n",
                 GetParam().c_str(), m.topSpeed, stated.topSpeed, m.zeroTo160, stated.zeroTo160, m.stoppingDistance,
@@ -121,10 +95,10 @@ INSTANTIATE_TEST_SUITE_P(CarTemplates, CarFigures, testing::ValuesIn(CarTemplate
 TEST(CarFigures, TheBarsRankTheCarsAsTheTrackDoes) {
     std::vector<std::pair<float, float>> sprintAndBar, speedAndBar;
     for (const std::string& carTemplate : CarTemplates()) {
-        const StatedFigures stated = CardOf(CardId(carTemplate));
+        const CardFigures stated = CardOf(carTemplate);
         const Measured m = Drive(carTemplate);
-        sprintAndBar.emplace_back(m.zeroTo160, stated.accelerationBar);
-        speedAndBar.emplace_back(m.topSpeed, stated.speedBar);
+        sprintAndBar.emplace_back(m.zeroTo160, stated.acceleration);
+        speedAndBar.emplace_back(m.topSpeed, stated.speed);
     }
     std::sort(sprintAndBar.begin(), sprintAndBar.end());
     std::sort(speedAndBar.begin(), speedAndBar.end());

@@ -1,4 +1,4 @@
-#include "game/flow/VehicleCard.h"
+#include "game/catalogue/VehicleCard.h"
 
 #include "platform/scene/TypeBinder.h"
 
