@@ -8,13 +8,37 @@
 
 #include "platform/geometry/Mesh.h"
 
-/// Vertices at the same place (to a tenth of a millimetre) count as one corner.
-inline std::vector<int> WeldedCorners(const platform::Mesh& mesh) {
-    std::map<std::tuple<long, long, long>, int> places;
+/// Vertices within `tolerance` of each other (a tenth of a millimetre) count as one corner: each
+/// vertex joins the first corner that near, looked for in its own cell of a grid of that size and
+/// the cells around it, so two copies of a point that round apart on the grid still meet.
+inline std::vector<int> WeldedCorners(const platform::Mesh& mesh, float tolerance = 1e-4f) {
+    std::map<std::tuple<long, long, long>, std::vector<int>> cells;
+    std::vector<platform::Vector3> places;
     std::vector<int> corner;
     for (const platform::Vector3& v : mesh.vertices()) {
-        const auto key = std::make_tuple(std::lround(v.x * 1e4), std::lround(v.y * 1e4), std::lround(v.z * 1e4));
-        corner.push_back(places.emplace(key, static_cast<int>(places.size())).first->second);
+        const long cx = std::lround(std::floor(v.x / tolerance)), cy = std::lround(std::floor(v.y / tolerance)),
+                   cz = std::lround(std::floor(v.z / tolerance));
+        int found = -1;
+        for (long dx = -1; dx <= 1 && found < 0; ++dx) {
+            for (long dy = -1; dy <= 1 && found < 0; ++dy) {
+                for (long dz = -1; dz <= 1 && found < 0; ++dz) {
+                    const auto it = cells.find({cx + dx, cy + dy, cz + dz});
+                    if (it == cells.end()) continue;
+                    for (int candidate : it->second) {
+                        if ((places[candidate] - v).magnitude() <= tolerance) {
+                            found = candidate;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        if (found < 0) {
+            found = static_cast<int>(places.size());
+            places.push_back(v);
+            cells[{cx, cy, cz}].push_back(found);
+        }
+        corner.push_back(found);
     }
     return corner;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,7 @@ struct WallCase {
 };
 
 struct WallRun {
+    bool reached = false;      // the car got up to the case's speed
     float rise = 0.0f;         // highest the chassis got above where it drove, metres
     float lowestWheel = 0.0f;  // after 3 s, above the ground
     float tilt = 0.0f;         // after 3 s, degrees from upright
@@ -30,13 +32,29 @@ struct WallRun {
     float rebound = 0.0f;      // fastest it moved away from the wall within 0.3 s of the hit, m/s
 };
 
+float TopSpeedOnCard(const std::string& carTemplate) {
+    for (const CatalogueVehicle& car : ShippedCatalogue().Of(VehicleKind::Car)) {
+        if (car.templatePath == carTemplate) return car.card.topSpeed;
+    }
+    return 0.0f;
+}
+
+/// A speed of the tables, or just under the car's top speed where that is lower: the card states
+/// the top speed the test track measures (within a tenth), and the last few km/h take longest.
+float CappedSpeed(const std::string& carTemplate, float asked) { return std::min(asked, 0.9f * TopSpeedOnCard(carTemplate)); }
+
 WallRun HitWall(const std::string& carTemplate, WallCase c) {
     HandlingRig rig;
     const std::string wall = rig.AddBox("Wall", Vector3(0.0f, -100.0f, 0.0f), Vector3(80.0f, 4.0f, 2.0f));
     EXPECT_TRUE(rig.Load(carTemplate)) << carTemplate;
     WallRun run;
     if (!rig.car) return run;
-    EXPECT_TRUE(rig.AccelerateTo(c.speed, 40.0f)) << "reaches " << c.speed;
+    if (!rig.AccelerateTo(c.speed, 40.0f)) {
+        ADD_FAILURE() << carTemplate << " reached " << rig.car->speed << " of the " << c.speed << " asked in 40 s (its card states "
+                      << TopSpeedOnCard(carTemplate) << "): the table asks more than this car can give";
+        return run;
+    }
+    run.reached = true;
     // The wall's near face 12 m ahead, its normal turned (90° − angle) from the car's heading.
     const Quaternion turn = Quaternion::Euler(Vector3(0.0f, 90.0f - c.angle, 0.0f));
     const Vector3 face = rig.Pose().position() + Vector3(0.0f, 0.0f, 12.0f);
@@ -73,10 +91,12 @@ WallRun HitWall(const std::string& carTemplate, WallCase c) {
 class WallHit : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WallHit, CarGlancesOffOrStopsAndStaysOnItsWheels) {
-    for (float speed : {50.0f, 100.0f, 150.0f, 200.0f}) {
+    for (float asked : {50.0f, 100.0f, 150.0f, 200.0f}) {
+        const float speed = CappedSpeed(GetParam(), asked);
         for (float angle : {15.0f, 45.0f, 90.0f}) {
             const WallRun run = HitWall(GetParam(), {speed, angle});
             SCOPED_TRACE("speed " + std::to_string(speed) + ", angle " + std::to_string(angle));
+            if (!run.reached) continue;
             std::printf("wall %5.0f %4.0f°: rise %.2f m, lowest wheel %.2f m, tilt %.1f°, wheel steps on wall %d, "
                         "in front %.1f m, approach %.1f rebound %.1f m/s\n",
                         speed, angle, run.rise, run.lowestWheel, run.tilt, run.wheelStepsOnWall, run.side, run.approach, run.rebound);
@@ -94,12 +114,14 @@ TEST_P(WallHit, CarGlancesOffOrStopsAndStaysOnItsWheels) {
 // A post lower than the car's body but higher than its axles, clipped by a front corner at
 // speed: the car is knocked aside, it is not thrown over it.
 TEST_P(WallHit, ClippingAPostDoesNotTripTheCar) {
-    for (float speed : {60.0f, 100.0f, 150.0f}) {
+    for (float asked : {60.0f, 100.0f, 150.0f}) {
+        const float speed = CappedSpeed(GetParam(), asked);
         SCOPED_TRACE("speed " + std::to_string(speed));
         HandlingRig rig;
         const std::string post = rig.AddBox("Post", Vector3(0.0f, -100.0f, 0.0f), Vector3(0.4f, 0.8f, 0.4f));
         ASSERT_TRUE(rig.Load(GetParam()));
-        ASSERT_TRUE(rig.AccelerateTo(speed, 30.0f));
+        ASSERT_TRUE(rig.AccelerateTo(speed, 30.0f)) << GetParam() << " reached " << rig.car->speed << " of the " << speed
+                                                    << " asked in 30 s (its card states " << TopSpeedOnCard(GetParam()) << ")";
         // Right in the right front wheel's track.
         const Vector3 at = rig.Pose().position() + rig.Pose().right() * 0.95f + rig.Pose().forward() * 15.0f;
         GameObject::Find(post)->transform()->SetPosition(Vector3(at.x, 0.4f, at.z));
