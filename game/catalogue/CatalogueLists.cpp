@@ -61,12 +61,7 @@ GameObject* Display(const CatalogueVehicle& vehicle, const std::string& displayT
         GameObject* root = GameObject::Create(vehicle.name, &store);
         auto* card = root->AddComponent<VehicleCard>();
         card->displayName = vehicle.name;
-        card->speed = vehicle.card.speed;
-        card->acceleration = vehicle.card.acceleration;
-        card->handling = vehicle.card.handling;
-        card->topSpeed = vehicle.card.topSpeed;
-        card->zeroTo160 = vehicle.card.zeroTo160;
-        card->stoppingDistance = vehicle.card.stoppingDistance;
+        static_cast<CardFigures&>(*card) = vehicle.card;
         GameObject* model = GameObject::CopyInto(original, store);
         model->name = "Model";
         model->transform()->SetParent(root->transform(), false);

@@ -6,13 +6,17 @@
 
 #include "game/keys/ProgressKeys.h"
 
-/// What a showroom card states about a vehicle (see VehicleCard).
+/// What a showroom card states about a vehicle: three bars, each 0 to 1, and the figures the
+/// test track holds its car to.
 struct CardFigures {
     float speed = 0.0f;
     float acceleration = 0.0f;
     float handling = 0.0f;
+    /// km/h on the flat, throttle down.
     float topSpeed = 0.0f;
+    /// Seconds from rest to 160 km/h.
     float zeroTo160 = 0.0f;
+    /// Metres from 100 km/h to a stop on the foot brake.
     float stoppingDistance = 0.0f;
 };
 

@@ -122,6 +122,10 @@ private:
                  // A member only a class's own reader sets may be plain data without a codec.
                  if constexpr (requires(M& value, const Remapper& r) { FieldCodec<M>::Remap(value, r); }) {
                      RemapField(static_cast<T&>(component).*member, remapper);
+                 } else {
+                     (void)member;
+                     (void)component;
+                     (void)remapper;
                  }
              },
              std::move(numbers)});

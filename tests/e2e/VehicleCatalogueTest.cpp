@@ -77,37 +77,38 @@ protected:
     HeadlessRunner runner_;
 };
 
-TEST_F(VehicleCatalogueScreens, TheGaragePagesThroughEveryCarInOrderAtItsPrice) {
-    Open("Garage");
-    const std::vector<CatalogueVehicle> cars = ShippedCatalogue().Of(VehicleKind::Car);
-    auto* garage = runner_.scene().FindObjectOfType<Car_Select>();
-    ASSERT_NE(garage, nullptr);
-    ASSERT_EQ(garage->Car_prefabs.size(), cars.size());
-    for (const CatalogueVehicle& car : cars) {
-        SCOPED_TRACE(car.name);
-        ExpectOnStage(car);
-        EXPECT_EQ(garage->Car_prefabs[car.index].price, car.price);
-        if (car.index > 0) {
-            EXPECT_EQ(Label("Price"), std::to_string(car.price)) << "asked before it is bought";
+struct ShowroomCase {
+    std::string scene;
+    VehicleKind kind;
+};
+
+class CatalogueShowroom : public VehicleCatalogueScreens, public ::testing::WithParamInterface<ShowroomCase> {};
+
+// Next pages through the catalogue's vehicles of the kind in order, each with its card and look,
+// a car at its price, and comes round to the first.
+TEST_P(CatalogueShowroom, PagesThroughEveryVehicleInOrder) {
+    Open(GetParam().scene);
+    const std::vector<CatalogueVehicle> vehicles = ShippedCatalogue().Of(GetParam().kind);
+    const auto* garage = runner_.scene().FindObjectOfType<Car_Select>();
+    const auto* bikes = runner_.scene().FindObjectOfType<Bike_Select>();
+    ASSERT_EQ(garage ? garage->Car_prefabs.size() : bikes->Bike_prefabs.size(), vehicles.size());
+    for (const CatalogueVehicle& vehicle : vehicles) {
+        SCOPED_TRACE(vehicle.name);
+        ExpectOnStage(vehicle);
+        if (garage) {
+            EXPECT_EQ(garage->Car_prefabs[vehicle.index].price, vehicle.price);
+            if (vehicle.index > 0) {
+                EXPECT_EQ(Label("Price"), std::to_string(vehicle.price)) << "asked before it is bought";
+            }
         }
         Tap("Next");
     }
-    ExpectOnStage(cars.front());
+    ExpectOnStage(vehicles.front());
 }
 
-TEST_F(VehicleCatalogueScreens, TheBikeShowroomPagesThroughEveryBikeInOrder) {
-    Open("Bikes");
-    const std::vector<CatalogueVehicle> bikes = ShippedCatalogue().Of(VehicleKind::Bike);
-    auto* showroom = runner_.scene().FindObjectOfType<Bike_Select>();
-    ASSERT_NE(showroom, nullptr);
-    ASSERT_EQ(showroom->Bike_prefabs.size(), bikes.size());
-    for (const CatalogueVehicle& bike : bikes) {
-        SCOPED_TRACE(bike.name);
-        ExpectOnStage(bike);
-        Tap("Next");
-    }
-    ExpectOnStage(bikes.front());
-}
+INSTANTIATE_TEST_SUITE_P(Showrooms, CatalogueShowroom,
+                         ::testing::Values(ShowroomCase{"Garage", VehicleKind::Car}, ShowroomCase{"Bikes", VehicleKind::Bike}),
+                         [](const ::testing::TestParamInfo<ShowroomCase>& info) { return info.param.scene; });
 
 // The level kit's spawn and claim lists: entry i is car i of the catalogue, in every level.
 TEST_F(VehicleCatalogueScreens, ALevelSpawnsAndOffersTheCatalogueVehicles) {
