@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](json& level) { SpawnCarsFrom(level, json::array({{{"template", "templates/cars/wheelless.json"}}})); },
                "the spawn list Car_prefab's entry 0 ('Wheelless') names no front and back wheels in carWheels.wheels",
                {{"templates/cars/wheelless.json",
-                 R"({"object": {"template": "templates/cars/player_car0.json", "name": "Wheelless", "overrides": [{"type": "VehicleControl",
+                 R"({"object": {"template": "templates/cars/car0.json", "name": "Wheelless", "overrides": [{"type": "VehicleControl",
                      "fields": {"carWheels": {"wheels": {"frontRight": null, "frontLeft": null, "backRight": null, "backLeft": null}}}}]}})"}}},
         // A road piece that lofts nothing, or one whose normals stop short of its vertices (the loft
         // read past their end, "vector::_M_range_check", once the level ran).
