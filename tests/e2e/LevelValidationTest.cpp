@@ -14,6 +14,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIScript.h"
+#include "tests/support/ShippedCatalogue.h"
 #include "tests/support/TempFolder.h"
 
 using namespace platform;
@@ -56,11 +57,14 @@ json CarList(const std::string& stem, int count) {
     return list;
 }
 
+/// How many cars the garage, the spawn list and the claim list hold.
+const std::string kCars = std::to_string(ShippedCatalogue().Count(VehicleKind::Car));
+
 struct Damage {
     const char* name;
     std::function<void(json&)> apply;
     /// What the refusal says after the file's name; empty: the level is intact and loads.
-    const char* message;
+    std::string message;
     /// Files written beside the damaged level (path under content/, text).
     std::vector<std::pair<std::string, std::string>> files = {};
 };
@@ -115,7 +119,7 @@ TEST_P(LevelValidation, ADamagedLevelIsRefusedWithOneClearLineAndTheMapStays) {
     LogCapture log;
     ASSERT_TRUE(UIScript::Click("Level 1 Tile"));
     runner_.RunFor(2.0f);
-    if (std::string(damage.message).empty()) {
+    if (damage.message.empty()) {
         EXPECT_EQ(runner_.scene().buildIndex(), 1) << "the intact copy of level 1 loads";
         EXPECT_EQ(log.Count("Scene refused"), 0);
         return;
@@ -184,18 +188,19 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ShortClaimList",
                [](json& level) {
                    (*ObjectWithId(level, "kit"))["overrides"].push_back(
-                       {{"path", "Finish Line"}, {"type", "finishScript"}, {"fields", {{"car_Claim", CarList("templates/level_kit/claim_car", 3)}}}});
+                       {{"path", "Finish Line"}, {"type", "finishScript"}, {"fields", {{"car_Claim", CarList("templates/cars/car", 3)}}}});
                },
-               "the vehicle lists differ in length: the showroom's Car_prefabs holds 6, the spawn list Car_prefab 6, the claim "
-               "list car_Claim 3 (one entry per car, in vehicle order)"},
+               "the vehicle lists differ in length: the showroom's Car_prefabs holds " + kCars + ", the spawn list Car_prefab " +
+                   kCars + ", the claim list car_Claim 3 (one entry per car, in vehicle order)"},
         Damage{"LongSpawnList",
                [](json& level) {
-                   json cars = CarList("templates/cars/player_car", 6);
+                   json cars = json::array();
+                   for (const std::string& car : ShippedTemplates(VehicleKind::Car)) cars.push_back({{"template", car}});
                    cars.push_back(cars[0]);
                    SpawnCarsFrom(level, cars);
                },
-               "the vehicle lists differ in length: the showroom's Car_prefabs holds 6, the spawn list Car_prefab 7, the claim "
-               "list car_Claim 6"}),
+               "the vehicle lists differ in length: the showroom's Car_prefabs holds " + kCars + ", the spawn list Car_prefab " +
+                   std::to_string(ShippedCatalogue().Count(VehicleKind::Car) + 1) + ", the claim list car_Claim " + kCars}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
