@@ -1,15 +1,12 @@
 #include "platform/files/WholeFileWrite.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 
 using platform::WriteWholeFile;
@@ -74,20 +71,12 @@ TEST(WholeFileWrite, AFailedWriteLeavesTheOldFileWhole) {
     TempFolder folder;
     const std::filesystem::path file = folder / "level.json";
     std::ofstream(file) << "the old level";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    const int status = ExitStatusWithFileSizeLimit(4096, [&] {
         std::string error;
         const bool written = WriteWholeFile(file, std::string(100000, 'x'), error);
-        ::_exit(!written && error.find("File too large") != std::string::npos ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write past the limit must fail with its reason";
+        return !written && error.find("File too large") != std::string::npos ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << "the write past the limit must fail with its reason";
     EXPECT_EQ(Read(file), "the old level");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }

@@ -1,14 +1,11 @@
 #include "tools/levelgen/WriteCommand.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 #include "tools/levelgen/LevelFiles.h"
 
@@ -100,22 +97,14 @@ TEST(LevelgenCommand, AFullDiskFailsAndLeavesTheOldFilesWhole) {
         std::ofstream(content / path) << "old " << path;
     }
     TempFolder report;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1024, 1024};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    const int status = ExitStatusWithFileSizeLimit(1024, [&] {
         std::ostringstream out, err;
-        const int status = RunWriteCommand({content.path().string()}, "", out, err);
+        const int exitStatus = RunWriteCommand({content.path().string()}, "", out, err);
         std::ofstream(report / "err") << err.str();
         std::ofstream(report / "out") << out.str();
-        ::_exit(status);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+        return exitStatus;
+    });
+    EXPECT_EQ(status, 1);
     EXPECT_NE(Read(report / "err").find("File too large"), std::string::npos) << Read(report / "err");
     EXPECT_EQ(Read(report / "out"), "") << "no file was written whole, so none may be reported as written";
     for (const auto& [path, text] : files) EXPECT_EQ(Read(content / path), "old " + path) << path;
