@@ -29,7 +29,7 @@ bool Purple(int r, int g, int b) { return r > 80 && b > 90 && g < 60 && std::abs
 class GarageScreenshots : public LevelPlayer, public testing::WithParamInterface<PaintCase> {};
 
 TEST_P(GarageScreenshots, TheCarOnTheStageWearsItsPaint) {
-    for (int i = 0; i < 6; ++i) store_->SetInt(ProgressKeys::PurchasedVehicle(i), 0);
+    for (int i = 0; i < ShippedCatalogue().Count(VehicleKind::Car); ++i) store_->SetInt(ProgressKeys::PurchasedVehicle(i), 0);
     ASSERT_TRUE(runner_.scenes().LoadSceneImmediately("Garage"));
     runner_.Step(2);
     for (int i = 0; i < GetParam().nextTaps; ++i) ASSERT_TRUE(Tap("Next"));
