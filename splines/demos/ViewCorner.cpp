@@ -22,7 +22,8 @@ void ViewCorner::Bind(TypeBinder<ViewCorner>& b) {
 void ViewCorner::LateUpdate() {
     const Camera* camera = GetComponentInParent<Camera>();
     if (!camera || size.x <= 0.0f || size.y <= 0.0f) return;
-    const float halfHeight = distance * std::tan(camera->fieldOfView * Mathf::Deg2Rad * 0.5f);
+    // The view as drawn: on a tall screen the camera may open it wider than its fieldOfView.
+    const float halfHeight = distance * std::tan(camera->drawnFieldOfView() * Mathf::Deg2Rad * 0.5f);
     const float halfWidth = halfHeight * camera->aspect();
     const float gap = 2.0f * halfHeight * margin;
     const float scale = std::min({1.0f, 2.0f * halfWidth * widthShare / size.x, (2.0f * halfHeight - 2.0f * gap) / size.y});
