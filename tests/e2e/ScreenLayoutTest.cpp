@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "game/keys/SceneNumbering.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/display/Screen.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UIScript.h"
 #include "tests/e2e/ScreenLayout.h"
 
@@ -74,11 +78,40 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
                                            ScreenCase{"Settings", "", ""},
                                            ScreenCase{"Settings", "Reset Progress", "Reset Question"},
                                            ScreenCase{"Level Map", "", ""}, ScreenCase{"Level 1", "", ""}, ScreenCase{"Level 1", "Pause", "Pause Panel"},
-                                           ScreenCase{"Level 1", "Race Info", "Race Info Panel"}),
+                                           ScreenCase{"Level 1", "Race Info", "Race Info Panel"},
+                                           ScreenCase{"Curved World Demo", "", ""}, ScreenCase{"Kart Race", "", ""},
+                                           ScreenCase{"Riders and Followers", "", ""}, ScreenCase{"Projection Viewer", "", ""}),
                          [](const auto& info) {
                              std::string name = std::string(info.param.scene) + info.param.opens;
                              std::erase(name, ' ');
                              return name;
                          });
+
+/// Names every UI rectangle under `at`, shown or hidden, that no CanvasScaler above it (or on it) sizes.
+void CollectUnscaled(Transform& at, bool scaled, std::vector<std::string>& unscaled) {
+    GameObject* object = at.gameObject();
+    scaled = scaled || object->GetComponent<CanvasScaler>() != nullptr;
+    if (!scaled && object->GetComponent<UIRect>()) unscaled.push_back(object->name);
+    for (Transform* child : at.children()) CollectUnscaled(*child, scaled, unscaled);
+}
+
+// A button or a caption drawn at fixed pixels is a stamp on a large screen and crowds a small one:
+// every screen's interface, demos included, sits under a scaled group. The levels share one HUD,
+// so the first and last stand for them.
+TEST(ShippedScreens, EveryInterfaceRectScalesWithTheScreen) {
+    PlayerPrefs::Use(PreferenceStore::OpenInMemory());
+    HeadlessRunner runner;
+    ASSERT_TRUE(runner.scenes().LoadBuildList());
+    const int levels = SceneNumbering::LevelCount(runner.scenes().buildList());
+    for (const BuildEntry& entry : runner.scenes().buildList().entries()) {
+        if (SceneNumbering::IsLevel(entry.index, levels) && entry.index != SceneNumbering::FirstLevel && entry.index != levels) continue;
+        ASSERT_TRUE(runner.scenes().LoadSceneImmediately(entry.index)) << entry.name;
+        runner.Step();
+        std::vector<std::string> unscaled;
+        for (GameObject* root : runner.scene().GetRootGameObjects()) CollectUnscaled(*root->transform(), false, unscaled);
+        for (const std::string& name : unscaled) ADD_FAILURE() << entry.name << ": '" << name << "' keeps its pixel size on every screen";
+    }
+    PlayerPrefs::Use(nullptr);
+}
 
 }  // namespace
