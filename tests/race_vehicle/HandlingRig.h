@@ -105,10 +105,13 @@ struct HandlingRig {
                                               [](const WheelComponent& w) { return w.collider->isGrounded(); }));
     }
 
-    /// Full throttle, steering straight, until the car passes `speed` (the controller's units).
+    /// Full throttle, steering straight, until the car passes `speed` (the controller's units);
+    /// false when it does not in time, or runs off the end of the ground first (falling, it would
+    /// gain the speed it could not reach on its wheels).
     bool AccelerateTo(float speed, float maxSeconds) {
         car->demands.accelFwd = 1.0f;
         car->demands.steerAmount = 0.0f;
-        return runner.RunUntil([&] { return car->speed > speed; }, maxSeconds);
+        const auto fell = [&] { return Pose().position().y < -1.0f; };
+        return runner.RunUntil([&] { return car->speed > speed || fell(); }, maxSeconds) && !fell();
     }
 };
