@@ -10,6 +10,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIScript.h"
 #include "tests/e2e/ScreenLayout.h"
@@ -95,10 +97,10 @@ void CollectUnscaled(Transform& at, bool scaled, std::vector<std::string>& unsca
     for (Transform* child : at.children()) CollectUnscaled(*child, scaled, unscaled);
 }
 
-// A button or a caption drawn at fixed pixels is a stamp on a large screen and crowds a small one:
-// every screen's interface, demos included, sits under a scaled group. The levels share one HUD,
-// so the first and last stand for them.
-TEST(ShippedScreens, EveryInterfaceRectScalesWithTheScreen) {
+/// Every screen of the build list once, loaded and stepped a frame, as `visit(entry, scene)`. The
+/// levels share one HUD, so the first and last stand for them.
+template <class Visit>
+void ForEachShippedScreen(Visit visit) {
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());
     HeadlessRunner runner;
     ASSERT_TRUE(runner.scenes().LoadBuildList());
@@ -107,11 +109,41 @@ TEST(ShippedScreens, EveryInterfaceRectScalesWithTheScreen) {
         if (SceneNumbering::IsLevel(entry.index, levels) && entry.index != SceneNumbering::FirstLevel && entry.index != levels) continue;
         ASSERT_TRUE(runner.scenes().LoadSceneImmediately(entry.index)) << entry.name;
         runner.Step();
-        std::vector<std::string> unscaled;
-        for (GameObject* root : runner.scene().GetRootGameObjects()) CollectUnscaled(*root->transform(), false, unscaled);
-        for (const std::string& name : unscaled) ADD_FAILURE() << entry.name << ": '" << name << "' keeps its pixel size on every screen";
+        visit(entry, runner.scene());
     }
     PlayerPrefs::Use(nullptr);
+}
+
+// A button or a caption drawn at fixed pixels is a stamp on a large screen and crowds a small one:
+// every screen's interface, demos included, sits under a scaled group.
+TEST(ShippedScreens, EveryInterfaceRectScalesWithTheScreen) {
+    ForEachShippedScreen([](const BuildEntry& entry, Scene& scene) {
+        std::vector<std::string> unscaled;
+        for (GameObject* root : scene.GetRootGameObjects()) CollectUnscaled(*root->transform(), false, unscaled);
+        for (const std::string& name : unscaled) ADD_FAILURE() << entry.name << ": '" << name << "' keeps its pixel size on every screen";
+    });
+}
+
+/// Names every light text under `at`, shown or hidden, that stands straight over the 3D world (no
+/// image, a card or a button, above it) and has no outline to read against it.
+bool Light(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b > 0.6f; }
+
+void CollectBareTexts(Transform& at, bool onAnImage, std::vector<std::string>& bare) {
+    GameObject* object = at.gameObject();
+    if (const Text* text = object->GetComponent<Text>(); text && !onAnImage && !text->text.empty() && Light(text->color) && text->outlineColor.a <= 0.0f) {
+        bare.push_back(object->name);
+    }
+    onAnImage = onAnImage || object->GetComponent<Image>() != nullptr;
+    for (Transform* child : at.children()) CollectBareTexts(*child, onAnImage, bare);
+}
+
+// White type over a bright sky or a lit road is lost without its dark outline.
+TEST(ShippedScreens, TextOverTheWorldHasAnOutline) {
+    ForEachShippedScreen([](const BuildEntry& entry, Scene& scene) {
+        std::vector<std::string> bare;
+        for (GameObject* root : scene.GetRootGameObjects()) CollectBareTexts(*root->transform(), false, bare);
+        for (const std::string& name : bare) ADD_FAILURE() << entry.name << ": '" << name << "' has no outline over the world";
+    });
 }
 
 }  // namespace
