@@ -4,6 +4,7 @@
 #include "game/ads/HouseAdPictures.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/catalogue/VehicleCard.h"
+#include "game/editor/TrackEditor.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "game/flow/Bike_Select.h"
 #include "game/flow/Car_Select.h"
@@ -148,6 +149,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<LevelCheck>(registry);
     RegisterComponent<KillVolume>(registry);
     RegisterComponent<Autopilot>(registry);
+    RegisterComponent<TrackEditor>(registry);
 
     RegisterComponent<AdConsentScreen>(registry);
     RegisterComponent<GoogleAdMobController>(registry);

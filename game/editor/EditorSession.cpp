@@ -1,0 +1,6 @@
+#include "game/editor/EditorSession.h"
+
+EditorSession& EditorSession::Current() {
+    static EditorSession session;
+    return session;
+}
