@@ -4,7 +4,10 @@
 #include "game/ads/HouseAdPictures.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/catalogue/VehicleCard.h"
+#include "game/editor/MyTracksPage.h"
 #include "game/editor/TrackEditor.h"
+#include "game/editor/TrackProof.h"
+#include "game/editor/TrackRace.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "game/flow/Bike_Select.h"
 #include "game/flow/Car_Select.h"
@@ -149,7 +152,10 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<LevelCheck>(registry);
     RegisterComponent<KillVolume>(registry);
     RegisterComponent<Autopilot>(registry);
+    RegisterComponent<MyTracksPage>(registry);
     RegisterComponent<TrackEditor>(registry);
+    RegisterComponent<TrackProof>(registry);
+    RegisterComponent<TrackRace>(registry);
 
     RegisterComponent<AdConsentScreen>(registry);
     RegisterComponent<GoogleAdMobController>(registry);

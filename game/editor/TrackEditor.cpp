@@ -6,6 +6,10 @@
 
 #include "game/editor/EditorSession.h"
 #include "game/editor/RoadLine.h"
+#include "game/editor/TrackCheck.h"
+#include "game/editor/TrackLaunch.h"
+#include "game/editor/TrackRecords.h"
+#include "game/editor/TrackShelf.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 #include "platform/math/Quaternion.h"
@@ -54,6 +58,10 @@ void TrackEditor::Bind(TypeBinder<TrackEditor>& b) {
         .Field("barrierMarker", &TrackEditor::barrierMarker)
         .Field("rampMarker", &TrackEditor::rampMarker)
         .Field("selectionMarker", &TrackEditor::selectionMarker)
+        .Field("failMarker", &TrackEditor::failMarker)
+        .Field("savePage", &TrackEditor::savePage)
+        .Field("saveName", &TrackEditor::saveName)
+        .Field("saveState", &TrackEditor::saveState)
         .Field("status", &TrackEditor::status)
         .Field("toolLabel", &TrackEditor::toolLabel)
         .Field("themeLabel", &TrackEditor::themeLabel)
@@ -70,7 +78,12 @@ void TrackEditor::Bind(TypeBinder<TrackEditor>& b) {
         .Method("UseBarrier", &TrackEditor::UseBarrier)
         .Method("UseRamp", &TrackEditor::UseRamp)
         .Method("NextTheme", &TrackEditor::NextTheme)
-        .Method("Clear", &TrackEditor::Clear);
+        .Method("Clear", &TrackEditor::Clear)
+        .Method("Test", &TrackEditor::Test)
+        .Method("OpenSave", &TrackEditor::OpenSave)
+        .Method("OtherName", &TrackEditor::OtherName)
+        .Method("ConfirmSave", &TrackEditor::ConfirmSave)
+        .Method("CancelSave", &TrackEditor::CancelSave);
 }
 
 void TrackEditor::Start() {
@@ -78,6 +91,9 @@ void TrackEditor::Start() {
     draft_ = EditorSession::Current().draft;
     FitView();
     Use(tool_);
+    if (EditorSession::Current().imported && !EditorSession::Current().Proven()) {
+        note_ = "Imported " + EditorSession::Current().name + ": TEST it to keep it";
+    }
     Refresh();
 }
 
@@ -247,7 +263,9 @@ void TrackEditor::PlaceItem(TrackItemKind kind, Vector3 at) {
     position.y = kind == TrackItemKind::Coin ? 1.0f : (kind == TrackItemKind::Barrier ? 0.6f : 0.2f);
     const float yaw = Yaw(spot.direction);
     history_.Record(draft_);
-    draft_.items.push_back({kind, position, kind == TrackItemKind::Barrier ? yaw + 90.0f : yaw});
+    // A coin is round: it keeps no heading (its file has none).
+    const float heading = kind == TrackItemKind::Coin ? 0.0f : (kind == TrackItemKind::Barrier ? yaw + 90.0f : yaw);
+    draft_.items.push_back({kind, position, heading});
     Change();
 }
 
@@ -301,6 +319,68 @@ void TrackEditor::NextTheme() {
     history_.Record(draft_);
     draft_.theme = (found == themes.end() || found + 1 == themes.end()) ? themes.front() : *(found + 1);
     Change();
+}
+
+void TrackEditor::Test() {
+    if (!road) return;
+    const TrackCheck::Finding finding = TrackCheck::Examine(RoadLine::Of(*road));
+    EditorSession& session = EditorSession::Current();
+    if (!finding.reason.empty()) {
+        // Refused before any drive: shown at once, where the fault is.
+        session.proof = {true, false, finding.reason, finding.spot, 0.0f, draft_};
+        ShowStatus();
+        SyncMarkers();
+        return;
+    }
+    session.draft = draft_;
+    if (!TrackLaunch::Test(draft_)) {
+        note_ = "The track could not be loaded to test it";
+        ShowStatus();
+    }
+}
+
+void TrackEditor::OpenSave() {
+    if (draft_.nodes.size() < 2) {
+        note_ = "Draw a road before saving it";
+        ShowStatus();
+        return;
+    }
+    EditorSession& session = EditorSession::Current();
+    if (session.name.empty()) session.name = TrackShelf::FreeName();
+    if (saveName) saveName->text = session.name;
+    if (saveState) {
+        saveState->text = session.Proven() ? "Finished by the autopilot: ready to race"
+                                           : "Not proven yet: TEST it before racing it";
+    }
+    if (savePage) savePage->SetActive(true);
+}
+
+void TrackEditor::OtherName() {
+    EditorSession::Current().name = TrackShelf::FreeName();
+    if (saveName) saveName->text = EditorSession::Current().name;
+}
+
+void TrackEditor::ConfirmSave() {
+    EditorSession& session = EditorSession::Current();
+    if (session.imported && !session.Proven()) {
+        note_ = "An imported track is kept once the autopilot finishes it: TEST it";
+        if (savePage) savePage->SetActive(false);
+        ShowStatus();
+        return;
+    }
+    std::string error;
+    if (TrackShelf::Save(session.name, draft_, error)) {
+        if (session.Proven()) TrackRecords::MarkProven(session.name, draft_);
+        note_ = "Saved as " + session.name;
+    } else {
+        note_ = "Not saved: " + error;
+    }
+    if (savePage) savePage->SetActive(false);
+    ShowStatus();
+}
+
+void TrackEditor::CancelSave() {
+    if (savePage) savePage->SetActive(false);
 }
 
 void TrackEditor::Open(const TrackDraft& draft) {
@@ -419,6 +499,7 @@ void TrackEditor::SyncMarkers() {
         pool[index]->transform()->SetPosition(item.position);
         pool[index]->transform()->SetRotation(Quaternion::Euler(0.0f, item.heading, 0.0f));
     }
+    ShowProof();
     if (selectionMarker) {
         const bool show = selected_ >= 0 && selected_ < static_cast<int>(draft_.nodes.size());
         selectionMarker->SetActive(show);
@@ -429,10 +510,28 @@ void TrackEditor::SyncMarkers() {
     }
 }
 
+void TrackEditor::ShowProof() {
+    const EditorSession& session = EditorSession::Current();
+    const bool failed = session.proof.done && !session.proof.passed && session.proof.of == draft_;
+    if (!failMarker) return;
+    failMarker->SetActive(failed);
+    if (failed) {
+        failMarker->transform()->SetPosition(session.proof.spot + Vector3{0.0f, 1.0f, 0.0f});
+        const float size = height * 0.06f;
+        failMarker->transform()->SetLocalScale({size, size, size});
+    }
+}
+
 void TrackEditor::ShowStatus() {
     if (!status) return;
     if (!note_.empty()) {
         status->text = note_;
+        return;
+    }
+    const EditorSession& session = EditorSession::Current();
+    if (session.proof.done && session.proof.of == draft_) {
+        status->text = session.proof.passed ? "TEST passed: finished in " + TrackRecords::FormatTime(static_cast<int32_t>(session.proof.seconds * 1000.0f))
+                                            : "TEST failed: " + session.proof.reason;
         return;
     }
     if (draft_.nodes.empty()) {

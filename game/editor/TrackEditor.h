@@ -51,6 +51,12 @@ class TrackEditor : public platform::Behaviour,
     platform::Ref<platform::GameObject> barrierMarker;
     platform::Ref<platform::GameObject> rampMarker;
     platform::Ref<platform::GameObject> selectionMarker;
+    /// Shows where the last TEST failed.
+    platform::Ref<platform::GameObject> failMarker;
+    /// The save question: the name it saves under and whether the track is proven.
+    platform::Ref<platform::GameObject> savePage;
+    platform::Ref<platform::Text> saveName;
+    platform::Ref<platform::Text> saveState;
     platform::Ref<platform::Text> status;
     platform::Ref<platform::Text> toolLabel;
     platform::Ref<platform::Text> themeLabel;
@@ -77,6 +83,12 @@ class TrackEditor : public platform::Behaviour,
     void UseRamp() { Use(EditorTool::Ramp); }
     void NextTheme();
     void Clear();
+    /// Checks the road, then lets the autopilot drive it; the outcome shows when the editor opens again.
+    void Test();
+    void OpenSave();
+    void OtherName();
+    void ConfirmSave();
+    void CancelSave();
 
     const TrackDraft& draft() const { return draft_; }
     /// Replaces the draft (a track opened from the shelf), forgetting the history.
@@ -100,6 +112,7 @@ private:
     void SyncNodes();
     void SyncMarkers();
     void ShowStatus();
+    void ShowProof();
     void PlaceCamera();
     /// Centres the view on the draft's nodes and zooms so that all of them show.
     void FitView();

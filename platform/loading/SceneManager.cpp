@@ -160,6 +160,13 @@ bool SceneManager::RunSceneData(nlohmann::json data, const std::string& label) {
     return true;
 }
 
+bool SceneManager::LoadSceneData(nlohmann::json data, const std::string& label) {
+    auto scene = BuildFromData(std::move(data), label, label, -1);
+    if (!scene) return false;
+    pending_.push_back(std::move(scene));
+    return true;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     auto operation = std::make_shared<AsyncOperation>();
     const BuildEntry* entry = Entry(buildIndex);

@@ -52,6 +52,9 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     /// Runs scene data that is not in the build list (tools and tests): replaces the active scene now.
     bool RunSceneData(nlohmann::json data, const std::string& label);
+    /// Builds scene data that is not in the build list (a player's own track) now, with the same
+    /// checks as a file; it replaces the active scene at the end of this frame, as LoadScene.
+    bool LoadSceneData(nlohmann::json data, const std::string& label);
     /// The build list's scene `name` built but never run nor vetted, for a component that reads
     /// what another scene holds; null, without a log line, when the list lacks it or its file is
     /// refused.

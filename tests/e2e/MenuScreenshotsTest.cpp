@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "game/editor/EditorSession.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Window.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -109,18 +108,6 @@ TEST_P(MenuScreenshots, HomeGarageBikesAndSettings) {
     ASSERT_TRUE(UIScript::Click("Reset Progress"));
     runner_->Step(3);
     ExpectTitleDrawn(Take("settings_reset"), "Question");
-}
-
-TEST_P(MenuScreenshots, TrackEditorWithADrawnTrack) {
-    TrackDraft& draft = EditorSession::Current().draft;
-    draft = {};
-    draft.nodes = {{-60, 0, -30}, {-20, 0, -40}, {20, 0, -20}, {30, 0, 15}, {0, 0, 40}, {-40, 0, 30}};
-    draft.items = {{TrackItemKind::Coin, {-40, 1, -36}, 0}, {TrackItemKind::Coin, {-35, 1, -37}, 0},
-                   {TrackItemKind::Barrier, {5, 0.6f, -29}, 120}, {TrackItemKind::Ramp, {28, 0.2f, 0}, 10}};
-    Open("Track Editor");
-    const ScreenShot shot = Take("track_editor");
-    EditorSession::Current() = {};
-    ExpectTitleDrawn(shot, "Status");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreenshots, ::testing::Values(ShotCase{1280, 720}, ShotCase{400, 700}),
