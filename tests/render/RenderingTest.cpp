@@ -285,8 +285,6 @@ TEST_F(RenderingTest, OverlayDrawListsAreDrawnOnTopClippedByTheirScissorRectangl
     EXPECT_EQ(image.Distance(380, 125, 380, 10), 0) << "sky where the clip rectangle cut the yellow off";
 }
 
-// A mesh changed by writing a run of its vertices in place (the skid marks' way) draws exactly as
-// the same data uploaded whole.
 // Shapes under the untextured id are drawn in their own colours (half-transparent ones blended),
 // text after them still through the font atlas, and each keeps its place in the list's order.
 TEST_F(RenderingTest, UntexturedOverlayShapesAndTextInOneList) {
@@ -340,6 +338,8 @@ TEST_F(RenderingTest, AGroundFarLargerThanTheViewSendsOnlyThePatchesInSight) {
     EXPECT_LE(groundTriangles, whole / 3) << "of " << whole;  // boxes are tested by their spheres: generous
 }
 
+// A mesh changed by writing a run of its vertices in place (the skid marks' way) draws exactly as
+// the same data uploaded whole.
 TEST_F(RenderingTest, VerticesWrittenInPlaceDrawAsTheWholeMeshWould) {
     // Three quads across the sky, red, drawn as decals.
     std::vector<Vector3> vertices;
