@@ -14,6 +14,7 @@
 #include <stb/stb_image_write.h>
 
 #include "fuzz/FuzzSupport.h"
+#include "game/editor/TrackFile.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/TypeRegistry.h"
@@ -117,6 +118,15 @@ int main(int argc, char** argv) {
     CopyAll(content / "scenes", out / "scene_file");
     CopyAll(content / "templates", out / "template_file");
     CopyAll(content / "meshes", out / "mesh_file");
+    // Player tracks as the editor writes them: a short one with every item, and one at the node bound.
+    TrackDraft track;
+    track.theme = "desert";
+    track.nodes = {{-60, 0, 0}, {0, 0, 12}, {60, 0, -5}};
+    track.items = {{TrackItemKind::Coin, {-30, 1, 3}, 0}, {TrackItemKind::Barrier, {10, 0.6f, 10}, 95}, {TrackItemKind::Ramp, {40, 0.2f, 0}, 80}};
+    Write(out / "track_file" / "short.json", TrackFile::WriteText(track, "Short One"));
+    track.nodes.clear();
+    for (int i = 0; i < TrackDraft::kMaxNodes; ++i) track.nodes.push_back({i * 20.0f, 0, (i % 2) * 6.0f});
+    Write(out / "track_file" / "longest.json", TrackFile::WriteText(track, "Longest"));
     fs::create_directories(out / "build_list");
     fs::copy_file(content / "build.json", out / "build_list" / "build.json", fs::copy_options::overwrite_existing);
 

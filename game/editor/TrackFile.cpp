@@ -152,6 +152,16 @@ struct Refusal {
 
 [[noreturn]] void Refuse(std::string line) { throw Refusal{std::move(line)}; }
 
+// A piece of the file's own text quoted in a refusal: at most `length` characters, anything
+// that is not printable shown as '?', so the refusal stays one line.
+std::string Quoted(const std::string& text, size_t length) {
+    std::string shown = text.substr(0, length);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
+    }
+    return "\"" + shown + "\"";
+}
+
 const json& Member(const json& object, const char* key) {
     const auto found = object.find(key);
     if (found == object.end()) Refuse(std::string("missing \"") + key + "\"");
@@ -190,7 +200,7 @@ void CheckStrings(const json& value, const std::vector<std::string>& allowed) {
         for (const std::string& ok : allowed) {
             if (text == ok) return;
         }
-        Refuse("refers to a file that is not part of a track: \"" + text.substr(0, 60) + "\"");
+        Refuse("refers to a file that is not part of a track: " + Quoted(text, 60));
     }
     if (value.is_array() || value.is_object()) {
         for (const auto& each : value) CheckStrings(each, allowed);
@@ -239,7 +249,7 @@ void ReadObject(const json& object, TrackDraft& draft, bool& sawKit, bool& sawRo
             draft.items.push_back({coin ? TrackItemKind::Coin : TrackItemKind::Barrier, Position(object, what), Heading(object, what)});
             return;
         }
-        Refuse("refers to a file that is not part of a track: \"" + path.substr(0, 60) + "\"");
+        Refuse("refers to a file that is not part of a track: " + Quoted(path, 60));
     }
     const std::string name = Text(object, "name");
     if (name == "Start Point") return;  // written afresh from the first nodes
@@ -254,12 +264,14 @@ void ReadObject(const json& object, TrackDraft& draft, bool& sawKit, bool& sawRo
         draft.items.push_back({TrackItemKind::Ramp, Position(object, "a ramp"), Heading(object, "a ramp")});
         return;
     }
-    Refuse("an object that is not part of a track: \"" + name.substr(0, 40) + "\"");
+    Refuse("an object that is not part of a track: " + Quoted(name, 40));
 }
 
 }  // namespace
 
-ReadResult Read(const std::string& text) {
+namespace {
+
+ReadResult ReadText(const std::string& text) {
     ReadResult result;
     if (text.size() > kMaxBytes) {
         result.error = "too large for a track (" + std::to_string(text.size()) + " bytes, at most " + std::to_string(kMaxBytes) + ")";
@@ -295,7 +307,19 @@ ReadResult Read(const std::string& text) {
     } catch (const Refusal& refusal) {
         result.error = refusal.line;
     } catch (const json::exception& error) {
-        result.error = std::string("not a track file: ") + error.what();
+        result.error = "not a track file: " + Quoted(error.what(), 80);
+    }
+    return result;
+}
+
+}  // namespace
+
+ReadResult Read(const std::string& text) {
+    ReadResult result = ReadText(text);
+    // Whatever the file held, its refusal is one short printable line.
+    if (result.error.size() > 200) result.error.resize(200);
+    for (char& c : result.error) {
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
     }
     return result;
 }

@@ -78,6 +78,8 @@ TEST(TrackFile, HostileFilesAreRefusedWithOneLineEach) {
              Road(d)["components"][3]["fields"]["LoftingGroups"][0]["SegmentMesh"] = "meshes/embankment_segment.json";
          }),
          "refers to a file that is not part of a track"},
+        {"a line break in a quoted name", Changed([](nlohmann::json& d) { d["objects"][1]["template"] = "evil/\nScene refused: x.json"; }),
+         "refers to a file that is not part of a track: \"evil/?Scene refused"},
         {"absolute path", Changed([](nlohmann::json& d) { d["objects"][1]["template"] = "/etc/hosts"; }), "refers to a file"},
         {"name with a path", Changed([](nlohmann::json& d) { d["name"] = "../../x"; }), "refers to a file"},
         {"name too long", Changed([](nlohmann::json& d) { d["name"] = std::string(40, 'a'); }), "its name is refused"},
