@@ -1,5 +1,7 @@
 #include "platform/ui/UISystem.h"
 
+#include <algorithm>
+
 #include "platform/scene/CallbackGuard.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -97,10 +99,26 @@ void UISystem::PlaceAnchored() {
     scene.ForEachObjectOfType<UIRect>([&](UIRect* area) { area->ApplyAnchor(width, height); });
 }
 
-void UISystem::BeginFrame(float) {
+void UISystem::BeginFrame(float deltaTime) {
     if (!Engine::TryCurrent()) return;
     PlaceAnchored();
-    for (int i = 0; i < Input::touchCount(); ++i) Route(Input::GetTouch(i));
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch& touch = Input::GetTouch(i);
+        const auto held = std::find_if(heldBack_.begin(), heldBack_.end(), [&](const HeldBack& h) { return h.fingerId == touch.fingerId; });
+        if (held == heldBack_.end()) {
+            Route(touch);
+            continue;
+        }
+        const bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        if (!lifted && settle_ > 0.0f) continue;
+        const Vector2 pressedAt = held->pressPosition;
+        heldBack_.erase(held);
+        if (lifted) continue;  // a tap within the settling time is no press at all
+        // Pressed where it went down, then moved to where it is: a drag begun early still counts.
+        Route({touch.fingerId, pressedAt, Vector2(), TouchPhase::Began});
+        if (touch.position != pressedAt) Route({touch.fingerId, touch.position, touch.position - pressedAt, TouchPhase::Moved});
+    }
+    settle_ = std::max(0.0f, settle_ - deltaTime);
 }
 
 // Again at the end of the frame: a panel opened during the frame is in place before anything
@@ -109,6 +127,10 @@ void UISystem::EndFrame() { PlaceAnchored(); }
 
 void UISystem::Route(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
+        if (settle_ > 0.0f) {
+            heldBack_.push_back({touch.fingerId, touch.position});
+            return;
+        }
         GameObject* hit = Raycast(touch.position);
         pointers_[touch.fingerId] = {touch.position, hit, FindHandlerObject<IPointerDownHandler>(hit),
                                      FindHandlerObject<IPointerClickHandler>(hit), FindHandlerObject<IDragHandler>(hit)};
@@ -144,7 +166,11 @@ void UISystem::Route(const Touch& touch) {
     }
 }
 
-void UISystem::SceneWillUnload(Scene&) { pointers_.clear(); }
+void UISystem::SceneWillUnload(Scene&) {
+    pointers_.clear();
+    heldBack_.clear();
+    settle_ = kSettleSeconds;
+}
 
 void UISystem::Draw() {
     if (!Overlay::inFrame()) return;

@@ -19,6 +19,10 @@ class UISystem : public EngineSystem {
 public:
     /// Overlay order of the retained UI: before OnGUI and other later passes.
     static constexpr int kOverlayOrder = 0;
+    /// Seconds (real time) a new scene takes no new presses: the second click of a double click
+    /// that opened it, or a tap meant for the screen before, must not land on what it shows. A
+    /// finger that goes down meanwhile and stays down is pressed once the time is up.
+    static constexpr float kSettleSeconds = 0.3f;
 
     UISystem();
     ~UISystem() override;
@@ -33,6 +37,9 @@ public:
     static void GraphicsInDrawOrder(std::vector<Graphic*>& out);
     /// The top-most active raycast target containing the point, or null.
     static GameObject* Raycast(Vector2 screenPoint);
+
+    /// False for the first moments of a scene, while presses are not taken.
+    bool takesPresses() const { return settle_ <= 0.0f; }
 
     void BeginFrame(float deltaTime) override;
     void EndFrame() override;
@@ -55,6 +62,13 @@ private:
     void Draw();
 
     std::map<int, Pointer> pointers_;
+    float settle_ = 0.0f;          // seconds left before the scene takes presses
+    /// A finger that went down while settling and is still down, and where it went down.
+    struct HeldBack {
+        int fingerId;
+        Vector2 pressPosition;
+    };
+    std::vector<HeldBack> heldBack_;
     int overlayPass_ = -1;
     std::vector<Graphic*> drawn_;  // kept between frames, so drawing allocates nothing
 };

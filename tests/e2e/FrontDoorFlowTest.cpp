@@ -7,7 +7,9 @@
 #include "game/flow/Car_Select.h"
 #include "game/flow/finishScript.h"
 #include "game/race/VehicleCamera.h"
+#include "platform/input/InputScript.h"
 #include "platform/log/Log.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/LevelPlayer.h"
 #include "tests/support/HouseAdTaps.h"
@@ -101,6 +103,29 @@ TEST_F(FrontDoorFlow, HomeGarageBuyTheThirdCarDriveItToTheFinishAndClaimTheNext)
 
 // The store can hold an index no list has (a list shortened since, another program): the garage
 // shows car 0, and driving from it starts the level in car 0, each with one line.
+TEST_F(FrontDoorFlow, ADoubleClickOnPlayOpensTheLevelMapAndNoLevel) {
+    PlayerPrefs::SetInt(ProgressKeys::CurrentLevelNumber, 20);  // every tile open
+    ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(0));
+    runner_.RunFor(1.0f);
+    const Vector2 play = GameObject::Find("Play")->GetComponent<UIRect>()->ScreenCenter();
+    constexpr int kFinger = 7;
+    auto click = [&] {
+        InputScript::BeginTouch(kFinger, play);
+        runner_.Step(3);
+        InputScript::EndTouch(kFinger);
+        runner_.Step(3);
+    };
+    click();
+    click();  // 120 ms after the first: a quick double click
+    ASSERT_TRUE(ReachScene("Level Map", 2.0f));
+    runner_.RunFor(2.0f);
+    EXPECT_EQ(runner_.scene().name(), "Level Map") << "the second click opened what lay under it on the map";
+    // Once the map has been on screen a moment, a click on the same spot opens the tile there.
+    click();
+    EXPECT_TRUE(runner_.RunUntil([&] { return runner_.scene().name() != "Level Map"; }, 5.0f))
+        << "a level tile lies under PLAY, so the double click had something to open";
+}
+
 TEST_F(FrontDoorFlow, ACarIndexBeyondTheGarageShowsAndDrivesCarZero) {
     const int beyond = ShippedCatalogue().Count(VehicleKind::Car);
     PlayerPrefs::SetInt(ProgressKeys::CurrentCar, beyond);

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIScript.h"
 #include "tests/support/EscapeKey.h"
+#include "tests/support/SettledScreen.h"
 
 using namespace platform;
 
@@ -41,6 +42,7 @@ protected:
         return runner_.RunUntil([&] { return runner_.scene().name() == name; }, seconds);
     }
     void Tap(const std::string& button) {
+        ASSERT_TRUE(RunUntilTheScreenTakesPresses(runner_));
         ASSERT_TRUE(UIScript::Click(button)) << button;
         runner_.Step(3);
     }
@@ -161,6 +163,7 @@ TEST_F(HomeScreen, EveryDemoLeadsBackByAButtonOnItsScreen) {
         ASSERT_TRUE(runner_.RunUntil([&] { return runner_.scene().name() != "Home"; }, 10.0f)) << way.demo;
         runner_.Step(5);
         for (const char* press : way.presses) {
+            ASSERT_TRUE(RunUntilTheScreenTakesPresses(runner_));
             ASSERT_TRUE(UIScript::Click(press)) << way.demo << ": " << press;
             runner_.Step(2);
         }

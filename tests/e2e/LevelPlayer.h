@@ -34,6 +34,7 @@
 #include "game/race/SteeringWheel.h"
 #include "tests/support/MesaLeaks.h"
 #include "tests/support/ScreenShot.h"
+#include "tests/support/SettledScreen.h"
 
 /// A player on the shipped levels: holds and releases the on-screen driving buttons with fingers
 /// of its own, taps panel buttons, and hands the wheel to the level's autopilot to drive the
@@ -112,7 +113,8 @@ protected:
         return runner_.RunUntil([&] { return runner_.scene().name() == name; }, seconds);
     }
 
-    /// Taps a panel button once it is on screen; false when it never showed.
+    /// Taps a panel button once it is on screen and the screen takes presses (a new scene
+    /// ignores them for a moment); false when it never showed.
     bool Tap(const std::string& button, float withinSeconds = 10.0f) {
         const bool shown = runner_.RunUntil(
             [&] {
@@ -120,7 +122,7 @@ protected:
                 return object && object->activeInHierarchy();
             },
             withinSeconds);
-        if (!shown) return false;
+        if (!shown || !RunUntilTheScreenTakesPresses(runner_)) return false;
         runner_.Step();
         const bool tapped = platform::UIScript::Click(button);
         runner_.Step(3);

@@ -14,6 +14,7 @@
 #include "tests/e2e/ScreenLayout.h"
 #include "tests/support/MesaLeaks.h"
 #include "tests/support/ScreenShot.h"
+#include "tests/support/SettledScreen.h"
 
 using namespace platform;
 
@@ -70,7 +71,7 @@ protected:
         const BuildEntry* entry = runner_->scenes().buildList().ByName(scene);
         ASSERT_NE(entry, nullptr) << scene;
         ASSERT_TRUE(runner_->scenes().LoadSceneImmediately(entry->index));
-        runner_->Step(2);
+        ASSERT_TRUE(RunUntilTheScreenTakesPresses(*runner_));
     }
 
     void ExpectTitleDrawn(const ScreenShot& shot, const std::string& title) {

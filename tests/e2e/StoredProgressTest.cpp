@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SettledScreen.h"
 
 using namespace platform;
 
@@ -55,6 +56,7 @@ protected:
     /// Taps the interface's button of that name (a model part may share the name, the bike's
     /// "Back" does), with a finger on its centre.
     void Tap(const std::string& button) {
+        ASSERT_TRUE(RunUntilTheScreenTakesPresses(runner_));
         const UIRect* area = nullptr;
         for (UIRect* rect : runner_.scene().FindObjectsOfType<UIRect>()) {
             if (rect->gameObject()->name == button) area = rect;

@@ -23,6 +23,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIScript.h"
+#include "tests/support/SettledScreen.h"
 
 using namespace platform;
 
@@ -65,6 +66,7 @@ protected:
         runner_->Step(2);
     }
     void Press(const std::string& button) {
+        ASSERT_TRUE(RunUntilTheScreenTakesPresses(*runner_));
         ASSERT_TRUE(UIScript::Click(button)) << button;
         runner_->Step(3);
     }
@@ -74,6 +76,7 @@ protected:
         return runner_->RunUntil([&] { return runner_->scene().name() == scene; }, seconds);
     }
     void TapGround(Vector3 at) {
+        ASSERT_TRUE(RunUntilTheScreenTakesPresses(*runner_));
         const Vector2 pixel = Find<TrackEditor>()->PixelOf(at);
         InputScript::BeginTouch(1, pixel);
         runner_->Step();

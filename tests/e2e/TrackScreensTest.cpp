@@ -21,6 +21,7 @@
 #include "tests/e2e/ScreenLayout.h"
 #include "tests/support/MesaLeaks.h"
 #include "tests/support/ScreenShot.h"
+#include "tests/support/SettledScreen.h"
 
 using namespace platform;
 
@@ -69,6 +70,7 @@ protected:
         runner.Step(2);
     }
     static void Press(HeadlessRunner& runner, const std::string& button) {
+        ASSERT_TRUE(RunUntilTheScreenTakesPresses(runner));
         ASSERT_TRUE(UIScript::Click(button)) << button;
         runner.Step(3);
     }

@@ -14,6 +14,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/UIScript.h"
 #include "tests/support/HouseAdTaps.h"
+#include "tests/support/SettledScreen.h"
 
 using namespace platform;
 
@@ -38,6 +39,7 @@ protected:
         ASSERT_TRUE(screen_);
     }
     void Tap(const std::string& button) {
+        ASSERT_TRUE(RunUntilTheScreenTakesPresses(runner_));
         ASSERT_TRUE(UIScript::Click(button)) << button;
         runner_.Step(3);
     }

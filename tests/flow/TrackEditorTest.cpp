@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIScript.h"
 #include "splines/former/SplineFormer.h"
+#include "tests/support/SettledScreen.h"
 
 using namespace platform;
 
@@ -27,12 +28,12 @@ protected:
         EditorSession::Current() = {};
         ASSERT_TRUE(runner_.scenes().LoadBuildList());
         ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(0));
-        runner_.Step(2);
+        ASSERT_TRUE(RunUntilTheScreenTakesPresses(runner_));
         ASSERT_TRUE(UIScript::Click("Extras"));
         runner_.Step(3);
         ASSERT_TRUE(UIScript::Click("Track Editor"));
         ASSERT_TRUE(runner_.RunUntil([&] { return editor() != nullptr; }, 5.0f)) << "the editor opens from EXTRAS";
-        runner_.Step(2);
+        ASSERT_TRUE(RunUntilTheScreenTakesPresses(runner_));
     }
     void TearDown() override {
         EditorSession::Current() = {};
@@ -56,12 +57,14 @@ protected:
     }
     Vector2 Pixel(Vector3 ground) { return editor()->PixelOf(ground); }
     void Tap(Vector2 pixel, int finger = 1) {
+        ASSERT_TRUE(RunUntilTheScreenTakesPresses(runner_));
         InputScript::BeginTouch(finger, pixel);
         runner_.Step();
         InputScript::EndTouch(finger);
         runner_.Step(2);
     }
     void Press(const std::string& button) {
+        ASSERT_TRUE(RunUntilTheScreenTakesPresses(runner_));
         ASSERT_TRUE(UIScript::Click(button)) << button;
         runner_.Step(3);
     }
@@ -197,11 +200,12 @@ TEST_F(TrackEditorFlow, TheDraftOutlivesALeaveAndAComeBack) {
     EXPECT_EQ(drawn.theme, "desert");
     Press("Back");
     ASSERT_TRUE(runner_.RunUntil([&] { return editor() == nullptr; }, 3.0f));
+    ASSERT_TRUE(RunUntilTheScreenTakesPresses(runner_));
     ASSERT_TRUE(UIScript::Click("Extras"));
     runner_.Step(3);
     ASSERT_TRUE(UIScript::Click("Track Editor"));
     ASSERT_TRUE(runner_.RunUntil([&] { return editor() != nullptr; }, 5.0f));
-    runner_.Step(2);
+    ASSERT_TRUE(RunUntilTheScreenTakesPresses(runner_));
     EXPECT_EQ(editor()->draft(), drawn);
     EXPECT_EQ(road()->Nodes.size(), 3u);
     EXPECT_GT(RoadVertices(), 0u);

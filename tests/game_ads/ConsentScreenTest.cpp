@@ -14,6 +14,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIScript.h"
+#include "tests/support/SettledScreen.h"
 
 using namespace platform;
 
@@ -32,7 +33,7 @@ protected:
 
     void OpenPrivacyScreen() {
         ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(std::string(kUmpScene)));
-        runner_.Step(2);
+        ASSERT_TRUE(RunUntilTheScreenTakesPresses(runner_));
         ASSERT_EQ(runner_.scene().name(), kUmpScene);
     }
     bool AtHome() {

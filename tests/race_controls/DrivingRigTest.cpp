@@ -27,6 +27,7 @@
 #include "platform/ui/UIRect.h"
 #include "tests/support/StoredValue.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/SettledScreen.h"
 
 using namespace platform;
 
@@ -58,6 +59,7 @@ protected:
         return object ? object->GetComponent<UIRect>()->ScreenCenter() : Vector2{};
     }
     void Tap(const std::string& name, int finger = 9) {
+        ASSERT_TRUE(RunUntilTheScreenTakesPresses(runner));
         InputScript::BeginTouch(finger, CenterOf(name));
         runner.Step();
         InputScript::EndTouch(finger);
