@@ -1,8 +1,10 @@
 #include "game/flow/Game_over_script.h"
 
 #include "game/ads/GoogleAdMobController.h"
+#include "game/flow/PauseMenu.h"
 #include "game/flow/finishScript.h"
 #include "platform/physics/Collision.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/TypeBinder.h"
 #include "platform/ui/Text.h"
@@ -31,4 +33,6 @@ void Game_over_script::EndTheRun(const Ref<GameObject>& panel, const Ref<GameObj
         if (text) text->text = reason;
     }
     if (finish) finish->SetActive(false);
+    // The game-over panel is the screen now; a pause panel must not open under it.
+    if (PauseMenu* menu = panel ? panel->scene()->FindObjectOfType<PauseMenu>() : nullptr) menu->EndOfRun();
 }

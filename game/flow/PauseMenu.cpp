@@ -21,7 +21,7 @@ void PauseMenu::Start() { ShowPaused(false); }
 void PauseMenu::Update() {
     SceneLoading::Update();
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
-    if (paused_) {
+    if (paused_ || runOver_) {
         Home();
     } else {
         Pause();
@@ -35,7 +35,7 @@ void PauseMenu::OnDestroy() {
 }
 
 void PauseMenu::Pause() {
-    if (paused_ || leaving_) return;
+    if (paused_ || leaving_ || runOver_) return;
     Time::SetTimeScale(0.0f);
     // A paused game is often closed from the phone's app list: make the progress safe now.
     PlayerPrefs::Sync();
@@ -46,6 +46,11 @@ void PauseMenu::Resume() {
     if (!paused_) return;
     Time::SetTimeScale(1.0f);
     ShowPaused(false);
+}
+
+void PauseMenu::EndOfRun() {
+    runOver_ = true;
+    if (pauseButton) pauseButton->SetActive(false);
 }
 
 void PauseMenu::Restart() { Leave(LoadTarget::Restart); }

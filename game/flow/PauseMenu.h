@@ -4,7 +4,8 @@
 
 /// The in-race pause: the pause button or Esc (the phone's back action) stops game time and the
 /// physics and opens the pause panel; from there resume, restart or go home. Esc on the open
-/// panel goes home, one screen back.
+/// panel goes home, one screen back. Once the run has ended (the game-over panel is up) there is
+/// nothing to pause: the button goes and Esc goes home from that panel.
 class PauseMenu : public TwoStageLoader {
     CURVED_COMPONENT(PauseMenu, TwoStageLoader)
 
@@ -27,6 +28,9 @@ public:
     /// Loads the home scene behind the loading screen.
     void Home();
 
+    /// The run is over: no more pausing, Esc goes home.
+    void EndOfRun();
+
     bool paused() const { return paused_; }
 
 private:
@@ -35,4 +39,5 @@ private:
 
     bool paused_ = false;
     bool leaving_ = false;
+    bool runOver_ = false;
 };

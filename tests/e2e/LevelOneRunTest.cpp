@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/LevelPlayer.h"
+#include "tests/support/EscapeKey.h"
 #include "tests/support/ShippedCatalogue.h"
 
 using namespace platform;
@@ -184,6 +185,17 @@ TEST_F(LevelOneRun, ABarrierEndsTheRunRestartReloadsAndSkipMovesOn) {
     progress[ProgressKeys::CurrentLevelNumber] = kLevel + 1;
     progress[ProgressKeys::Level] = 1;  // level 2's marker
     ExpectProgress(progress, "skipped");
+}
+
+TEST_F(LevelOneRun, EscOnTheCrashPanelLeavesItAloneOnScreenAndGoesHome) {
+    Start();
+    CrashIntoTheFirstBarrier();
+    runner_.Step(2);
+    EXPECT_FALSE(Shown("Pause")) << "nothing left to pause";
+    PressEscape(runner_);
+    EXPECT_TRUE(Shown("Game Over Panel"));
+    EXPECT_FALSE(Shown("Pause Panel")) << "one panel on screen";
+    EXPECT_TRUE(ReachScene("Home")) << "Esc is the way back from the crash panel";
 }
 
 TEST_F(LevelOneRun, HalfOnTheVergeAt60TheCarKeepsGoingAndSteersBack) {
