@@ -34,5 +34,5 @@ void Game_over_script::EndTheRun(const Ref<GameObject>& panel, const Ref<GameObj
     }
     if (finish) finish->SetActive(false);
     // The game-over panel is the screen now; a pause panel must not open under it.
-    if (PauseMenu* menu = panel ? panel->scene()->FindObjectOfType<PauseMenu>() : nullptr) menu->EndOfRun();
+    if (PauseMenu* menu = panel ? panel->scene()->FindObjectOfType<PauseMenu>() : nullptr) menu->EndOfRun(panel.get());
 }

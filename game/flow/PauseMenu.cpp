@@ -48,8 +48,9 @@ void PauseMenu::Resume() {
     ShowPaused(false);
 }
 
-void PauseMenu::EndOfRun() {
+void PauseMenu::EndOfRun(GameObject* panel) {
     runOver_ = true;
+    endPanel_ = panel;
     if (pauseButton) pauseButton->SetActive(false);
 }
 
@@ -69,5 +70,6 @@ void PauseMenu::Leave(LoadTarget target) {
     leaving_ = true;
     Resume();
     if (pauseButton) pauseButton->SetActive(false);
+    if (endPanel_) endPanel_->SetActive(false);
     StartCoroutine(FirstStage(0.0f, target));
 }

@@ -28,8 +28,9 @@ public:
     /// Loads the home scene behind the loading screen.
     void Home();
 
-    /// The run is over: no more pausing, Esc goes home.
-    void EndOfRun();
+    /// The run is over and `panel` says so: no more pausing, Esc goes home (the panel closes as
+    /// the loading screen opens, so the two are not drawn together).
+    void EndOfRun(platform::GameObject* panel);
 
     bool paused() const { return paused_; }
 
@@ -40,4 +41,5 @@ private:
     bool paused_ = false;
     bool leaving_ = false;
     bool runOver_ = false;
+    platform::Ref<platform::GameObject> endPanel_;
 };

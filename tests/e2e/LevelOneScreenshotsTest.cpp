@@ -6,6 +6,7 @@
 #include "tests/e2e/LevelPlayer.h"
 #include "tests/e2e/LevelColours.h"
 #include "tests/e2e/ScreenLayout.h"
+#include "tests/support/EscapeKey.h"
 #include "tests/support/ShippedCatalogue.h"
 
 using namespace platform;
@@ -115,5 +116,24 @@ TEST_F(LevelOnePortraitPanels, TheGameOverCardFits) {
     ReleaseAll();
     ExpectFits("Game Over Card", "level01_game_over_400x700");
 }
+
+/// Esc on the crash panel in a landscape and an upright window: the crash panel with no pause
+/// panel drawn over or under it, on the way home (pictures level01_game_over_esc_<w>x<h>.png).
+class LevelOneEscOnTheCrashPanel : public LevelOneScreenshots, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LevelOneEscOnTheCrashPanel, LeavesOnePanelOnScreen) {
+    const auto [width, height] = GetParam();
+    ASSERT_TRUE(DriveIntoTheFirstBarrier());
+    ReleaseAll();
+    runner_.Step(2);
+    PressEscape(runner_);
+    const ScreenShot shot = Take("level01_game_over_esc_" + std::to_string(width) + "x" + std::to_string(height), width, height);
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+    EXPECT_EQ(shot.width, width);
+    EXPECT_FALSE(Shown("Pause Panel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LevelOneEscOnTheCrashPanel, ::testing::Values(std::pair{1280, 720}, std::pair{400, 700}),
+                         [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
 
 }  // namespace
