@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "game/flow/Car_Select.h"
+#include "game/catalogue/VehicleCatalogue.h"
 #include "game/flow/finishScript.h"
 #include "game/race/CollectableItem.h"
 #include "game/race/VehicleCamera.h"
@@ -25,8 +25,7 @@ void LevelCheck::Bind(TypeBinder<LevelCheck>& b) {
         .Field("finish", &LevelCheck::finish)
         .Field("minimumRoadNodes", &LevelCheck::minimumRoadNodes, 2, 100000)
         .Field("minimumRaceLength", &LevelCheck::minimumRaceLength, 0, 1000000.0)
-        .Field("coinReach", &LevelCheck::coinReach, 0, 100)
-        .Field("showroomScene", &LevelCheck::showroomScene);
+        .Field("coinReach", &LevelCheck::coinReach, 0, 100);
 }
 
 namespace {
@@ -144,16 +143,18 @@ std::string LevelCheck::Problem(const Scene& scene) {
 }
 
 std::string LevelCheck::VehicleListsProblem() const {
-    const std::unique_ptr<Scene> showroomData = Scenes().BuildToRead(showroomScene);
-    const Car_Select* showroom = showroomData ? showroomData->FindObjectOfType<Car_Select>(true) : nullptr;
-    if (!showroom) return "the showroom scene \"" + showroomScene + "\" cannot be read for its car list";
+    // The garage's list is filled from the catalogue too: its count is the number of cars.
+    size_t cars = 0;
+    try {
+        cars = static_cast<size_t>(VehicleCatalogue::Read(Scenes().templates().ContentFile(VehicleCatalogue::kFile)).Count(VehicleKind::Car));
+    } catch (const std::exception& e) {
+        return std::string("the vehicle catalogue cannot be read for its car list: ") + e.what();
+    }
     const finishScript* claims = finish->GetComponent<finishScript>();
     if (!claims) return "the finish line has no finishScript";
-    const size_t cars = showroom->Car_prefabs.size();
     const size_t spawns = camera->Car_prefab.size();
     const size_t offers = claims->car_Claim.size();
     if (spawns == cars && offers == cars) return {};
-    return "the vehicle lists differ in length: the showroom's Car_prefabs holds " + std::to_string(cars) +
-           ", the spawn list Car_prefab " + std::to_string(spawns) + ", the claim list car_Claim " + std::to_string(offers) +
-           " (one entry per car, in vehicle order)";
+    return "the vehicle lists differ in length: the catalogue holds " + std::to_string(cars) + " cars, the spawn list Car_prefab " +
+           std::to_string(spawns) + ", the claim list car_Claim " + std::to_string(offers) + " (one entry per car, in vehicle order)";
 }

@@ -18,7 +18,7 @@ class VehicleCamera;
 /// in. A road spline with too few nodes, no start point, a finish line that was never placed on
 /// the road, a coin that cannot be taken from the road, or a spawn list without a drivable vehicle
 /// in every entry refuses the level with one line naming its file and the fault. So does a level
-/// whose spawn or claim list does not hold one entry per car of the garage: a short claim list
+/// whose spawn or claim list does not hold one entry per car of the catalogue: a short claim list
 /// would count every car it holds owned and clear cars the player paid for.
 class LevelCheck : public platform::Behaviour, public platform::ISceneLoadCheck {
     CURVED_COMPONENT(LevelCheck, platform::Behaviour)
@@ -32,8 +32,6 @@ class LevelCheck : public platform::Behaviour, public platform::ISceneLoadCheck 
     float minimumRaceLength = 50.0f;
     /// A coin hangs at most this high above the road surface to be taken by a car.
     float coinReach = 3.0f;
-    /// The build list's name of the scene whose showroom lists every car, in vehicle order.
-    std::string showroomScene = "Garage";
 
     std::string CheckLoadedScene(const platform::Scene& scene, const std::string& file) override;
 

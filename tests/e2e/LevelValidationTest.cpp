@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                    (*ObjectWithId(level, "kit"))["overrides"].push_back(
                        {{"path", "Finish Line"}, {"type", "finishScript"}, {"fields", {{"car_Claim", CarList("templates/cars/car", 3)}}}});
                },
-               "the vehicle lists differ in length: the showroom's Car_prefabs holds " + kCars + ", the spawn list Car_prefab " +
+               "the vehicle lists differ in length: the catalogue holds " + kCars + " cars, the spawn list Car_prefab " +
                    kCars + ", the claim list car_Claim 3 (one entry per car, in vehicle order)"},
         Damage{"LongSpawnList",
                [](json& level) {
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                    cars.push_back(cars[0]);
                    SpawnCarsFrom(level, cars);
                },
-               "the vehicle lists differ in length: the showroom's Car_prefabs holds " + kCars + ", the spawn list Car_prefab " +
+               "the vehicle lists differ in length: the catalogue holds " + kCars + " cars, the spawn list Car_prefab " +
                    std::to_string(ShippedCatalogue().Count(VehicleKind::Car) + 1) + ", the claim list car_Claim " + kCars}),
     [](const auto& info) { return std::string(info.param.name); });
 
