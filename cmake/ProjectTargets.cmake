@@ -1,6 +1,10 @@
 # Shared compile settings for the project's own code: strict warnings, optional sanitizers.
 add_library(curved_options INTERFACE)
 target_compile_options(curved_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# No fused multiply-add contraction: g++ fuses a*b+c into one rounding on arm64 by default and
+# cannot on baseline x86-64, so physics, the autopilot and the level generator would round
+# differently on a phone than on the desktop their recorded results come from.
+target_compile_options(curved_options INTERFACE -ffp-contract=off)
 if(CURVED_WERROR)
   target_compile_options(curved_options INTERFACE -Werror)
 endif()

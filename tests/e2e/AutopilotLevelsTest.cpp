@@ -67,8 +67,11 @@ TEST_P(AutopilotLevels, FinishesWithoutAHazardWithinItsTime) {
     const AutopilotRun run = RunTheAutopilot(limit);
     const Autopilot& pilot = *runner_.scene().FindObjectOfType<Autopilot>();
     const float driven = pilot.drivenSeconds();
-    std::printf("[ autopilot ] level %2d  %6.1f s  (limit %5.1f s, road %6.0f m, %d resets)\n", level, driven, limit,
-                road.length, pilot.resets());
+    // The finish time to the last bit and where the car stands then: scripts/test-arm64 compares
+    // these lines between architectures.
+    const Vector3 at = Car()->transform()->position();
+    std::printf("[ autopilot ] level %2d  %6.1f s  (limit %5.1f s, road %6.0f m, %d resets)  exactly %.9g s, car at (%a, %a, %a)\n", level,
+                driven, limit, road.length, pilot.resets(), driven, at.x, at.y, at.z);
     RecordProperty("autopilot_seconds", std::to_string(driven));
 
     EXPECT_FALSE(run.hazardHit) << file << ": the run ended on a hazard or a fall, car at " << Car()->transform()->position().x
