@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
+#include "platform/app/ContentLocation.h"
 #include "platform/app/GuideToggle.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Window.h"
@@ -18,7 +20,16 @@ namespace platform {
 namespace {
 
 bool PrepareEngine(Engine& engine, const CommandLine& line) {
-    if (!line.contentFolder.empty()) SceneManager::Of(engine).SetContentRoot(line.contentFolder);
+    // Found beside the executable (or where asked), never at the path the sources had when built,
+    // so an installed or moved game runs, and a phone's shell can point it at its assets.
+    std::string error;
+    const std::filesystem::path content = FindContentFolder(line.contentFolder, std::getenv(kContentVariable), ExecutableFolder(), error);
+    if (content.empty()) {
+        LogError(error);
+        return false;
+    }
+    Log("Content from " + content.string());
+    SceneManager::Of(engine).SetContentRoot(content);
     if (!line.dataFolder.empty()) PlayerPrefs::SetDataFolder(line.dataFolder);
     PlayerPrefs::OpenDefault();
     if (!SceneManager::Of(engine).LoadBuildList()) return false;
