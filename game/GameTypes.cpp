@@ -53,6 +53,7 @@
 #include "game/race/CollectingEffectController.h"
 #include "game/race/CurveController.h"
 #include "game/race/ItemDisplayer.h"
+#include "game/race/GamepadDriving.h"
 #include "game/race/KeyboardDriving.h"
 #include "game/race/Move_Car.h"
 #include "game/race/Skidmarks.h"
@@ -133,6 +134,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<CarSwitch>(registry);
     RegisterComponent<CurveController>(registry);
     RegisterComponent<KeyboardDriving>(registry);
+    RegisterComponent<GamepadDriving>(registry);
     RegisterComponent<CollectableItem>(registry);
     RegisterComponent<CollectingAnimation>(registry);
     RegisterComponent<CollectingEffectController>(registry);

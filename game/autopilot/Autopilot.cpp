@@ -70,7 +70,12 @@ bool Shown(const Ref<GameObject>& object) { return object && object->activeInHie
 
 void Autopilot::Start() { engaged = engaged || engageOnEveryLevel; }
 
-void Autopilot::OnDisable() { controls_.ReleaseAll(); }
+void Autopilot::OnDisable() { controls_->ReleaseAll(); }
+
+void Autopilot::DriveThrough(DrivingControls* controls) {
+    controls_->ReleaseAll();
+    controls_ = controls ? controls : &fingers_;
+}
 
 bool Autopilot::BuildPath() {
     road_ = LevelRoad::Of(*gameObject()->scene(), kPathSpacing);
@@ -83,13 +88,13 @@ bool Autopilot::BuildPath() {
 
 void Autopilot::Update() {
     if (!engaged) {
-        controls_.ReleaseAll();
+        controls_->ReleaseAll();
         return;
     }
     GameObject* car = camera ? camera->target.get() : nullptr;
     // Off the controls once the run is over either way: the finish hides them, a hazard shows its panel.
     if (!car || !Shown(throttle) || Shown(gameOverPanel)) {
-        controls_.ReleaseAll();
+        controls_->ReleaseAll();
         if (car && pathReady_ && !reported_) Report(Shown(gameOverPanel));
         return;
     }
@@ -211,7 +216,7 @@ float Autopilot::PassHazards(Vector3 carAt, float along, float speed, float& spe
 void Autopilot::SteerBy(float amount) {
     amount = std::clamp(amount, -1.0f, 1.0f);
     if (wheel && wheel->gameObject()->activeInHierarchy()) {
-        controls_.Steer(*wheel, amount);
+        controls_->Steer(*wheel, amount);
         return;
     }
     // Left and right buttons only steer fully or not at all: pulse them so the car steers by
@@ -221,8 +226,8 @@ void Autopilot::SteerBy(float amount) {
     const bool left = steerBalance_ < -0.5f;
     if (right) steerBalance_ -= 1.0f;
     if (left) steerBalance_ += 1.0f;
-    if (steerRight) controls_.Hold(*steerRight, right);
-    if (steerLeft) controls_.Hold(*steerLeft, left);
+    if (steerRight) controls_->Hold(*steerRight, right);
+    if (steerLeft) controls_->Hold(*steerLeft, left);
 }
 
 void Autopilot::ShiftByHand(float dt) {
@@ -250,12 +255,12 @@ bool Autopilot::Recover(GameObject& car, float speed, float dt) {
         backingFor_ -= dt;
         return true;
     }
-    const bool pushing = throttle && controls_.holding(*throttle);
+    const bool pushing = throttle && controls_->holding(*throttle);
     stuckFor_ = (pushing || onItsSide) && speed < kStuckSpeed ? stuckFor_ + dt : 0.0f;
     if (stuckFor_ < kStuckSeconds) return false;
     stuckFor_ = 0.0f;
     if (onItsSide || backOffs_ >= 2) {
-        if (resetButton) controls_.Tap(*resetButton);
+        if (resetButton) controls_->Tap(*resetButton);
         ++resets_;
         backOffs_ = 0;
         return false;
@@ -263,8 +268,8 @@ bool Autopilot::Recover(GameObject& car, float speed, float dt) {
     // Against something: back away with the wheel turned the other way, then try again.
     ++backOffs_;
     backingFor_ = kBackOffSeconds;
-    controls_.Hold(*throttle, false);
-    if (brake) controls_.Hold(*brake, true);
+    controls_->Hold(*throttle, false);
+    if (brake) controls_->Hold(*brake, true);
     return true;
 }
 
@@ -303,6 +308,6 @@ void Autopilot::Drive(GameObject& car, float dt) {
 
     const bool faster = speed < speedLimit - 0.5f;
     const bool slower = speed > speedLimit + 1.5f;
-    controls_.Hold(*throttle, faster);
-    if (brake) controls_.Hold(*brake, slower);
+    controls_->Hold(*throttle, faster);
+    if (brake) controls_->Hold(*brake, slower);
 }

@@ -70,6 +70,9 @@ class Autopilot : public platform::Behaviour {
     int resets() const { return resets_; }
     /// Metres right of the road's centre it is steering for now.
     float lateralOffset() const { return offset_; }
+    /// Drives through other hands than the on-screen fingers (null: the fingers again). The
+    /// hands must outlive the autopilot or be handed back first.
+    void DriveThrough(DrivingControls* controls);
 
 private:
     /// A hazard as watched since the level started: where it is along the road and the band
@@ -100,7 +103,8 @@ private:
     /// first, up past the gearbox's shift-up revs, down below its shift-down revs.
     void ShiftByHand(float dt);
 
-    OnScreenControls controls_{9001};
+    OnScreenControls fingers_{9001};
+    DrivingControls* controls_ = &fingers_;
     WaypointsModule path_;
     PathIntersectionData place_;
     LevelRoad road_;

@@ -20,6 +20,19 @@ void PauseMenu::Start() { ShowPaused(false); }
 
 void PauseMenu::Update() {
     SceneLoading::Update();
+    // A game sent to the background stops, and the player comes back to its menu.
+    if (Input::focusLost()) {
+        Pause();
+        return;
+    }
+    if (Input::GetKeyDown(KeyCode::PadStart)) {
+        if (paused_) {
+            Resume();
+        } else {
+            Pause();
+        }
+        return;
+    }
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
     if (paused_ || runOver_) {
         Home();

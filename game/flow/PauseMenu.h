@@ -2,10 +2,12 @@
 
 #include "game/flow/TwoStageLoader.h"
 
-/// The in-race pause: the pause button or Esc (the phone's back action) stops game time and the
-/// physics and opens the pause panel; from there resume, restart or go home. Esc on the open
-/// panel goes home, one screen back. Once the run has ended (the game-over panel is up) there is
-/// nothing to pause: the button goes and Esc goes home from that panel.
+/// The in-race pause: the pause button, Esc (the phone's back action, a pad's B) or a pad's Start
+/// stops game time and the physics and opens the pause panel; from there resume, restart or go
+/// home. Esc on the open panel goes home, one screen back; Start resumes. Losing focus or going
+/// to the background pauses too, so the player comes back to the open menu. Once the run has
+/// ended (the game-over panel is up) there is nothing to pause: the button goes and Esc goes home
+/// from that panel.
 class PauseMenu : public TwoStageLoader {
     CURVED_COMPONENT(PauseMenu, TwoStageLoader)
 

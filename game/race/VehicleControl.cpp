@@ -134,8 +134,8 @@ void VehicleControl::ShiftDown() {
 
 void VehicleControl::Update() {
     if (carSetting.automaticGear || !activeControl) return;
-    if (Input::GetKeyDown(KeyCode::PageUp)) ShiftUp();
-    if (Input::GetKeyDown(KeyCode::PageDown)) ShiftDown();
+    if (Input::GetKeyDown(KeyCode::PageUp) || Input::GetKeyDown(KeyCode::PadRightShoulder)) ShiftUp();
+    if (Input::GetKeyDown(KeyCode::PageDown) || Input::GetKeyDown(KeyCode::PadLeftShoulder)) ShiftDown();
 }
 
 void VehicleControl::BrakeAndSlip(WheelComponent& w, bool rear) {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/input/SdlInput.h"
+#include "platform/app/PlatformEvents.h"
 #include "platform/display/Screen.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "platform/input/SdlInput.h"
 
 namespace platform {
 namespace {
@@ -62,6 +62,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     }
     SDL_GL_SetSwapInterval(1);
     UpdateScreenSize(window);
+    // Pads and the tilt sensor are extras: the game plays without them.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) == 0) OpenGameDevices();
     return std::unique_ptr<Window>(new Window(window, context, width, height));
 }
 
@@ -76,29 +78,18 @@ std::unique_ptr<Window> Window::OpenOffscreen(int width, int height, std::string
 }
 
 Window::~Window() {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR)) {
+        CloseGameDevices();
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+    }
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool Window::PollEvents() {
-    SDL_Event event;
-    bool open = true;
-    while (SDL_PollEvent(&event)) {
-        FeedSdlEvent(event);
-        if (event.type == SDL_QUIT) open = false;
-        // The phone may end a paused game without warning: make the progress safe first.
-        if (event.type == SDL_APP_WILLENTERBACKGROUND ||
-            (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                                               event.window.event == SDL_WINDOWEVENT_MINIMIZED))) {
-            PlayerPrefs::Sync();
-        }
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            width_ = event.window.data1;
-            height_ = event.window.data2;
-            UpdateScreenSize(window_);
-        }
-    }
+    const bool open = PumpPlatformEvents(window_);
+    SDL_GetWindowSize(window_, &width_, &height_);
     return open;
 }
 

@@ -46,6 +46,11 @@ float Input::GetAxisRaw(const std::string& axisName) {
     return system ? system->axisRaw(axisName) : 0.0f;
 }
 
+bool Input::focusLost() {
+    const InputSystem* system = InputSystem::Current();
+    return system && system->focusLost();
+}
+
 bool Input::GetButton(const std::string& buttonName) { return IsJump(buttonName) && GetKey(KeyCode::Space); }
 bool Input::GetButtonDown(const std::string& buttonName) { return IsJump(buttonName) && GetKeyDown(KeyCode::Space); }
 bool Input::GetButtonUp(const std::string& buttonName) { return IsJump(buttonName) && GetKeyUp(KeyCode::Space); }

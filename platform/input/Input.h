@@ -40,6 +40,10 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    /// The game lost focus or went to the background this frame (a phone call, the home button,
+    /// another window): a level pauses.
+    static bool focusLost();
+
     /// Pixels, origin at the bottom left; z is 0.
     static Vector3 mousePosition();
 };

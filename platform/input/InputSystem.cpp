@@ -33,6 +33,7 @@ void InputSystem::PressState::Release() {
 void InputSystem::BeginFrame(float deltaTime) {
     for (PressState& state : keys_) state.down = state.up = false;
     for (PressState& state : mouse_) state.down = state.up = false;
+    focusLost_ = focusGained_ = false;
     StartTouchFrame();
 
     std::vector<RawInputEvent> events;
@@ -104,6 +105,14 @@ bool InputSystem::Apply(const RawInputEvent& event) {
             break;
         case Kind::SetAxis: scriptedAxes_[event.axisName] = event.axisValue; break;
         case Kind::ClearAxis: scriptedAxes_.erase(event.axisName); break;
+        case Kind::FocusLost:
+            focusLost_ = focusLost_ || hasFocus_;
+            hasFocus_ = false;
+            break;
+        case Kind::FocusGained:
+            focusGained_ = focusGained_ || !hasFocus_;
+            hasFocus_ = true;
+            break;
         case Kind::PointerDown:
             if (lifted) return false;  // the same finger id comes back after this frame's lift
             if (!touch) touches_.push_back({event.fingerId, event.position, Vector2::zero(), TouchPhase::Began});

@@ -44,6 +44,11 @@ public:
     const std::vector<Touch>& unblockedTouches() const { return touches_; }
     bool unblockedKeyDown(KeyCode code) const { return keys_[Index(code)].down; }
     Vector2 mousePosition() const { return mousePosition_; }
+    /// The game lost the player's attention this frame (the window lost focus, or the phone sent
+    /// it to the background) or got it back. Never blocked: an ad on the screen does not hide it.
+    bool focusLost() const { return focusLost_; }
+    bool focusGained() const { return focusGained_; }
+    bool hasFocus() const { return hasFocus_; }
     /// Smoothed (or scripted) value of a named axis; 0 for unknown names.
     float axis(const std::string& name) const;
     float axisRaw(const std::string& name) const;
@@ -76,6 +81,9 @@ private:
     std::vector<InputAxis> axes_;
     std::map<std::string, float, std::less<>> axisValues_;
     std::map<std::string, float, std::less<>> scriptedAxes_;
+    bool hasFocus_ = true;
+    bool focusLost_ = false;
+    bool focusGained_ = false;
     bool blockRequested_ = false;
     bool blocked_ = false;
     std::vector<Touch> blockedTouches_;

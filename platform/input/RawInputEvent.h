@@ -9,7 +9,8 @@ namespace platform {
 
 /// One thing that happened to the input devices, from the window or from a script.
 struct RawInputEvent {
-    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, PointerCancel, MouseMove, MouseDown, MouseUp, SetAxis, ClearAxis };
+    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, PointerCancel, MouseMove, MouseDown, MouseUp, SetAxis, ClearAxis,
+                      FocusLost, FocusGained };
     Kind kind = Kind::KeyDown;
     KeyCode key = KeyCode::None;
     int fingerId = 0;

@@ -4,9 +4,13 @@
 
 namespace platform {
 
-void Button::Bind(TypeBinder<Button>& b) { b.Field("interactable", &Button::interactable).Field("onClick", &Button::onClick); }
+void Button::Bind(TypeBinder<Button>& b) {
+    b.Field("interactable", &Button::interactable).Field("focusable", &Button::focusable).Field("onClick", &Button::onClick);
+}
 
-void Button::OnPointerClick(const PointerEventData&) {
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
+
+void Button::Press() {
     if (interactable) InvokeAll(onClick);
 }
 

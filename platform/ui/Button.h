@@ -18,9 +18,14 @@ class Button final : public Behaviour, public IPointerClickHandler {
     static void Bind(TypeBinder<Button>& b);
 
     bool interactable = true;
+    /// Whether keys and a game controller's d-pad may move the focus here (FocusNavigator). Off for
+    /// buttons of the driving screen, where the arrows steer.
+    bool focusable = true;
     std::vector<MethodBinding> onClick;
 
     void OnPointerClick(const PointerEventData& data) override;
+    /// What a click does, for a press of Enter or the pad's A on the focused button.
+    void Press();
 };
 
 }  // namespace platform

@@ -95,6 +95,25 @@ void FillRounded(ImDrawList& list, const std::array<Vector2, 4>& corners, Color 
     list.AddRect(low, high, ToImColor({1.0f, 1.0f, 1.0f, 0.45f * color.a}), rounding, ImDrawFlags_None, rim);
 }
 
+void FocusFrame(ImDrawList& list, const std::array<Vector2, 4>& corners) {
+    ImVec2 low = ToImGui(corners[0]);
+    ImVec2 high = low;
+    for (const Vector2& corner : corners) {
+        const ImVec2 at = ToImGui(corner);
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    const float side = std::min(high.x - low.x, high.y - low.y);
+    const float gap = std::max(3.0f, side * 0.06f);
+    const float thickness = std::max(3.0f, side * 0.06f);
+    low = {low.x - gap, low.y - gap};
+    high = {high.x + gap, high.y + gap};
+    const float rounding = std::min(side * 0.22f, 16.0f + side * 0.06f) + gap;
+    // A dark edge under the bright one, so the frame shows on light and dark screens alike.
+    list.AddRect(low, high, ToImColor({0.05f, 0.05f, 0.1f, 0.8f}), rounding, ImDrawFlags_None, thickness + 3.0f);
+    list.AddRect(low, high, ToImColor({1.0f, 0.85f, 0.15f, 1.0f}), rounding, ImDrawFlags_None, thickness);
+}
+
 void FillTriangle(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color) {
     const Vector2 tip = (corners[2] + corners[3]) * 0.5f;
     const Untextured shapes(list);

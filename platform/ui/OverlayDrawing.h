@@ -22,6 +22,8 @@ void FillDisc(ImDrawList& list, const std::array<Vector2, 4>& corners, Color col
 void SteeringWheelShape(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color);
 /// A rectangle with rounded corners filling the quad's screen bounds, with a light rim (buttons, panels).
 void FillRounded(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color);
+/// The keyboard and game controller focus: a bright rounded frame just outside the quad's bounds.
+void FocusFrame(ImDrawList& list, const std::array<Vector2, 4>& corners);
 /// A triangle with its base on the quad's bottom edge and its tip at the middle of the top edge.
 void FillTriangle(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color);
 /// A tachometer dial inscribed in the quad: a disc in `color`, a scale of ticks over the needle's

@@ -119,6 +119,7 @@ void UISystem::BeginFrame(float deltaTime) {
         if (touch.position != pressedAt) Route({touch.fingerId, touch.position, touch.position - pressedAt, TouchPhase::Moved});
     }
     settle_ = std::max(0.0f, settle_ - deltaTime);
+    focus_.BeginFrame();
 }
 
 // Again at the end of the frame: a panel opened during the frame is in place before anything
@@ -170,6 +171,7 @@ void UISystem::SceneWillUnload(Scene&) {
     pointers_.clear();
     heldBack_.clear();
     settle_ = kSettleSeconds;
+    focus_.Forget();
 }
 
 void UISystem::Draw() {
@@ -179,6 +181,7 @@ void UISystem::Draw() {
     if (!list) return;
     GraphicsInDrawOrder(drawn_);
     for (const Graphic* graphic : drawn_) graphic->Draw(*list);
+    focus_.Draw(*list);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Object.h"
 #include "platform/engine/EngineSystem.h"
+#include "platform/ui/FocusNavigator.h"
 
 namespace platform {
 
@@ -45,6 +46,9 @@ public:
     void EndFrame() override;
     void SceneWillUnload(Scene& scene) override;
 
+    /// The keyboard and game controller focus of the menus.
+    const FocusNavigator& focus() const { return focus_; }
+
 private:
     /// One finger from its pointer-down until it lifts.
     struct Pointer {
@@ -69,6 +73,7 @@ private:
         Vector2 pressPosition;
     };
     std::vector<HeldBack> heldBack_;
+    FocusNavigator focus_;
     int overlayPass_ = -1;
     std::vector<Graphic*> drawn_;  // kept between frames, so drawing allocates nothing
 };
