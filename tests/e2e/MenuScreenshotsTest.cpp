@@ -10,7 +10,10 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
+#include "platform/input/InputScript.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UIScript.h"
+#include "platform/ui/UISystem.h"
 #include "tests/e2e/ScreenLayout.h"
 #include "tests/support/MesaLeaks.h"
 #include "tests/support/ScreenShot.h"
@@ -109,6 +112,31 @@ TEST_P(MenuScreenshots, HomeGarageBikesAndSettings) {
     ASSERT_TRUE(UIScript::Click("Reset Progress"));
     runner_->Step(3);
     ExpectTitleDrawn(Take("settings_reset"), "Question");
+}
+
+// The focus the arrow keys and the d-pad move is drawn as a yellow frame just outside the focused
+// button, and nowhere before a key asks for it.
+TEST_P(MenuScreenshots, TheKeyFocusIsAFrameAroundTheFocusedButton) {
+    Open("Home");
+    auto ringShare = [&](const ScreenShot& shot, GameObject& button) {
+        const auto corners = button.GetComponent<UIRect>()->ScreenCorners();
+        const int left = static_cast<int>(corners[0].x), right = static_cast<int>(corners[2].x);
+        const int top = shot.height - static_cast<int>(corners[2].y), bottom = shot.height - static_cast<int>(corners[0].y);
+        auto yellow = [](int r, int g, int b) { return r > 200 && g > 160 && b < 110; };
+        // The band a few pixels outside the button's left and right edges, along their middle half.
+        const int y0 = top + (bottom - top) / 4, y1 = bottom - (bottom - top) / 4;
+        return (shot.Share(std::max(left - 7, 0), y0, std::max(left - 2, 1), y1, yellow) +
+                shot.Share(right + 2, y0, std::min(right + 7, shot.width), y1, yellow)) / 2.0;
+    };
+    const ScreenShot before = Take("home_nofocus");
+    InputScript::PressKey(KeyCode::DownArrow);
+    runner_->Step();
+    InputScript::ReleaseKey(KeyCode::DownArrow);
+    const ScreenShot focused = Take("home_focus");
+    GameObject* button = UISystem::Current()->focus().focused();
+    ASSERT_NE(button, nullptr);
+    EXPECT_LT(ringShare(before, *button), 0.05) << button->name << " is not framed before a key";
+    EXPECT_GT(ringShare(focused, *button), 0.3) << button->name << " is framed once a key asks for the focus";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreenshots, ::testing::Values(ShotCase{1280, 720}, ShotCase{400, 700}),
