@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/race/PassOnChange.h"
 #include "game/race/VehicleCamera.h"
 #include "platform/input/DeviceAxes.h"
 #include "platform/input/Input.h"
@@ -16,12 +17,6 @@ void GamepadDriving::Bind(TypeBinder<GamepadDriving>& b) {
 }
 
 namespace {
-template <class T, class Apply>
-void PassOnChange(T& last, T now, Apply&& apply) {
-    if (now == last) return;
-    last = now;
-    apply(now);
-}
 
 float PastDeadZone(float value, float deadZone) {
     const float travel = std::fabs(value);

@@ -1,5 +1,6 @@
 #include "game/race/KeyboardDriving.h"
 
+#include "game/race/PassOnChange.h"
 #include "game/race/VehicleCamera.h"
 #include "platform/input/Input.h"
 #include "platform/scene/TypeBinder.h"
@@ -11,12 +12,6 @@ void KeyboardDriving::Bind(TypeBinder<KeyboardDriving>& b) { b.Field("vehicleCam
 namespace {
 bool Held(KeyCode a, KeyCode b) { return Input::GetKey(a) || Input::GetKey(b); }
 
-template <class T, class Apply>
-void PassOnChange(T& last, T now, Apply&& apply) {
-    if (now == last) return;
-    last = now;
-    apply(now);
-}
 }  // namespace
 
 void KeyboardDriving::Update() {

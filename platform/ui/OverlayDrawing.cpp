@@ -77,18 +77,31 @@ void SteeringWheelShape(ImDrawList& list, const std::array<Vector2, 4>& corners,
     list.AddCircleFilled(ToImGui(disc.centre), disc.radius * 0.22f, tint, 32);
 }
 
-void FillRounded(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color) {
-    ImVec2 low = ToImGui(corners[0]);
-    ImVec2 high = low;
+namespace {
+
+/// The quad's bounds on the screen, in ImGui's top-down pixels.
+void ScreenBounds(const std::array<Vector2, 4>& corners, ImVec2& low, ImVec2& high) {
+    low = ToImGui(corners[0]);
+    high = low;
     for (const Vector2& corner : corners) {
         const ImVec2 at = ToImGui(corner);
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
-    // Corners and rim grow with a button's size but more slowly on a large panel, which would
-    // otherwise turn into a pill with a thick frame.
+}
+
+// Corners grow with a button's size but more slowly on a large panel, which would otherwise turn
+// into a pill.
+float Rounding(float side) { return std::min(side * 0.22f, 16.0f + side * 0.06f); }
+
+}  // namespace
+
+void FillRounded(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color) {
+    ImVec2 low, high;
+    ScreenBounds(corners, low, high);
+    // The rim grows slowly too, so a large panel gets no thick frame.
     const float side = std::min(high.x - low.x, high.y - low.y);
-    const float rounding = std::min(side * 0.22f, 16.0f + side * 0.06f);
+    const float rounding = Rounding(side);
     const Untextured shapes(list);
     list.AddRectFilled(low, high, ToImColor(color), rounding);
     const float rim = std::max(1.5f, std::min(side * 0.03f, 2.0f + side * 0.01f));
@@ -96,19 +109,15 @@ void FillRounded(ImDrawList& list, const std::array<Vector2, 4>& corners, Color 
 }
 
 void FocusFrame(ImDrawList& list, const std::array<Vector2, 4>& corners) {
-    ImVec2 low = ToImGui(corners[0]);
-    ImVec2 high = low;
-    for (const Vector2& corner : corners) {
-        const ImVec2 at = ToImGui(corner);
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-    }
+    ImVec2 low, high;
+    ScreenBounds(corners, low, high);
     const float side = std::min(high.x - low.x, high.y - low.y);
     const float gap = std::max(3.0f, side * 0.06f);
     const float thickness = std::max(3.0f, side * 0.06f);
     low = {low.x - gap, low.y - gap};
     high = {high.x + gap, high.y + gap};
-    const float rounding = std::min(side * 0.22f, 16.0f + side * 0.06f) + gap;
+    const float rounding = Rounding(side) + gap;
+    const Untextured shapes(list);
     // A dark edge under the bright one, so the frame shows on light and dark screens alike.
     list.AddRect(low, high, ToImColor({0.05f, 0.05f, 0.1f, 0.8f}), rounding, ImDrawFlags_None, thickness + 3.0f);
     list.AddRect(low, high, ToImColor({1.0f, 0.85f, 0.15f, 1.0f}), rounding, ImDrawFlags_None, thickness);
