@@ -203,13 +203,18 @@ TEST_F(GamepadPlay, ALevelFromHomeToTheFinishWithThePadAlone) {
     ASSERT_NE(Focused(), nullptr) << "the finish panel takes the focus";
     ASSERT_TRUE(FocusOn("Collect Button")) << "focus stayed on " << FocusedName();
     Press(SDL_CONTROLLER_BUTTON_A);
-    // Only car 0 is owned: car 1 is offered, claimed with A, and the next level starts with it.
+    // A car not owned yet is offered, claimed with A, and the next level starts with it.
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 8.0f));
     runner_.Step(2);
+    int offer = -1;
+    for (int car = 1; car < 6; ++car) {
+        if (Shown("Claim Car " + std::to_string(car))) offer = car;
+    }
+    ASSERT_GT(offer, 0) << "a car is on the claim stand";
     ASSERT_TRUE(FocusOn("Claim Button")) << "focus stayed on " << FocusedName();
     Press(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(1)), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::CurrentCar), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(offer)), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::CurrentCar), offer);
     EXPECT_TRUE(ReachSceneByPad("Level 2", 15.0f));
     EXPECT_FALSE(touched_) << "not one touch reached the game";
 }
