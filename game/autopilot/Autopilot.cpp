@@ -245,7 +245,7 @@ void Autopilot::ShiftByHand(float dt) {
         press = gearDown.get();
     }
     if (!press || !press->activeInHierarchy()) return;
-    controls_.Tap(*press);
+    controls_->Tap(*press);
     shiftWait_ = kShiftSeconds;
 }
 

@@ -12,8 +12,8 @@ using namespace platform;
 
 void GamepadDriving::Bind(TypeBinder<GamepadDriving>& b) {
     b.Field("vehicleCamera", &GamepadDriving::vehicleCamera)
-        .Field("stickDeadZone", &GamepadDriving::stickDeadZone)
-        .Field("triggerDeadZone", &GamepadDriving::triggerDeadZone);
+        .Field("stickDeadZone", &GamepadDriving::stickDeadZone, 0, 0.9)
+        .Field("triggerDeadZone", &GamepadDriving::triggerDeadZone, 0, 0.9);
 }
 
 namespace {
