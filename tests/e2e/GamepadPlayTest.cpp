@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/autopilot/DrivingControls.h"
+#include "game/flow/finishScript.h"
 #include "game/flow/PauseMenu.h"
 #include "game/race/GamepadDriving.h"
 #include "platform/app/PlatformEvents.h"
@@ -206,11 +207,10 @@ TEST_F(GamepadPlay, ALevelFromHomeToTheFinishWithThePadAlone) {
     // A car not owned yet is offered, claimed with A, and the next level starts with it.
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 8.0f));
     runner_.Step(2);
-    int offer = -1;
-    for (int car = 1; car < 6; ++car) {
-        if (Shown("Claim Car " + std::to_string(car))) offer = car;
-    }
-    ASSERT_GT(offer, 0) << "a car is on the claim stand";
+    const auto* finish = runner_.scene().FindObjectOfType<finishScript>();
+    ASSERT_NE(finish, nullptr);
+    const int offer = finish->claimedCar();
+    ASSERT_GT(offer, 0) << "a car not owned yet is on the claim stand";
     ASSERT_TRUE(FocusOn("Claim Button")) << "focus stayed on " << FocusedName();
     Press(SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(PlayerPrefs::GetInt(ProgressKeys::PurchasedVehicle(offer)), 1);
