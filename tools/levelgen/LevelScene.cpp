@@ -143,7 +143,7 @@ float ShareAt(const Nodes& nodes, float x) {
     return nodes.shares[best];
 }
 
-json RoadObjects(const Course& course, bool embankments, const json& embankmentColour) {
+json RoadObjects(const Course& course, bool embankments, const json& embankmentColour, const json& vergeColour) {
     const Nodes nodes = NodesOf(course);
     json nodeIds = json::array(), children = json::array(), groups = json::array(), pieces = json::array();
     for (size_t i = 0; i < nodes.positions.size(); ++i) {
@@ -181,7 +181,7 @@ json RoadObjects(const Course& course, bool embankments, const json& embankmentC
                           {"name", "Verge " + std::to_string(piece)},
                           {"tag", kVergeTag},
                           {"components", json::array({Component("MeshFilter"),
-                                                      Component("MeshRenderer", {{"materials", json::array({{{"color", embankmentColour}}})}}),
+                                                      Component("MeshRenderer", {{"materials", json::array({{{"color", vergeColour}}})}}),
                                                       Component("MeshCollider")})}});
         groups.push_back({{"SegmentMesh", narrow ? paths::kNarrowVergePiece : paths::kVergePiece},
                           {"MeshFilter", vergeId},
@@ -218,7 +218,19 @@ bool HasHills(const Course& course) {
     return std::any_of(course.Stretches().begin(), course.Stretches().end(), [](const Stretch& s) { return s.height > 0.0f; });
 }
 
-/// The embankments' and verges' earth, a shade darker than the ground the theme's world paints.
+/// The verges' worn ground, paler and browner than the world's ground, so the solid strip beside
+/// the kerbs reads as something else than the open ground past it.
+json VergeColour(Theme theme) {
+    switch (theme) {
+        case Theme::Desert: return Colour(0.82f, 0.7f, 0.5f);
+        case Theme::Snow: return Colour(0.66f, 0.66f, 0.68f);
+        case Theme::CityNight: return Colour(0.36f, 0.35f, 0.36f);
+        case Theme::Meadow: break;
+    }
+    return Colour(0.56f, 0.6f, 0.32f);
+}
+
+/// The embankments' earth, a shade darker than the ground the theme's world paints.
 json EmbankmentColour(Theme theme) {
     switch (theme) {
         case Theme::Desert: return Colour(0.74f, 0.6f, 0.4f);
@@ -270,7 +282,7 @@ json LevelScene(const LevelPlan& plan) {
     }
     objects.push_back({{"id", "start"}, {"name", "Start Point"}, {"position", Vec(course.CentreAt(plan.startX) + Vector3(0, 0.8f, 0))},
                        {"euler", json::array({0, Round(90.0f + std::atan2(-course.SideSlopeAt(plan.startX), 1.0f) * kDegreesPerRadian), 0})}});
-    for (json& o : RoadObjects(course, HasHills(course), EmbankmentColour(plan.theme))) objects.push_back(std::move(o));
+    for (json& o : RoadObjects(course, HasHills(course), EmbankmentColour(plan.theme), VergeColour(plan.theme))) objects.push_back(std::move(o));
     int index = 0;
     for (const HazardPlan& hazard : plan.hazards) objects.push_back(HazardObject(hazard, ++index, course));
     index = 0;
