@@ -33,6 +33,7 @@
 #include "game/flow/VolumeSettings.h"
 #include "game/flow/WinCrackerScript.h"
 #include "game/flow/finishScript.h"
+#include "game/flow/RaceClock.h"
 #include "game/flow/level_selection.h"
 #include "game/hazards/Hazard.h"
 #include "game/hazards/HazardMotion.h"
@@ -121,6 +122,7 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<VolumeSettings>(registry);
     RegisterComponent<ContinuingMusic>(registry);
     RegisterComponent<finishScript>(registry);
+    RegisterComponent<RaceClock>(registry);
     RegisterComponent<Game_over_script>(registry);
     RegisterComponent<WinCrackerScript>(registry);
     RegisterComponent<PressOnce>(registry);

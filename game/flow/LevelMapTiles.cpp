@@ -6,6 +6,7 @@
 #include "game/flow/LevelMapPages.h"
 #include "game/flow/LevelTile.h"
 #include "game/flow/level_selection.h"
+#include "game/keys/LevelRecords.h"
 #include "game/keys/SceneNumbering.h"
 #include "platform/loading/SceneManager.h"
 #include "platform/log/Log.h"
@@ -31,7 +32,8 @@ void LevelMapTiles::Bind(TypeBinder<LevelMapTiles>& b) {
         .Field("Centre", &LevelMapTiles::Centre)
         .Field("PortraitColumns", &LevelMapTiles::PortraitColumns, 1, 20)
         .Field("PortraitSpacing", &LevelMapTiles::PortraitSpacing)
-        .Field("PortraitCentre", &LevelMapTiles::PortraitCentre);
+        .Field("PortraitCentre", &LevelMapTiles::PortraitCentre)
+        .Field("StarTotal", &LevelMapTiles::StarTotal);
 }
 
 const LevelWorld* LevelMapTiles::WorldOf(int number) const {
@@ -60,6 +62,7 @@ void LevelMapTiles::Awake() {
     const BuildList& list = Scenes().buildList();
     const int levels = SceneNumbering::LevelCount(list);
     const int perPage = std::max(pages->TilesPerPage, 1);
+    if (StarTotal) StarTotal->text = std::to_string(LevelRecords::TotalStars(levels)) + " / " + std::to_string(3 * levels);
     selection->Lock_imgs.clear();
     pages->Pages.clear();
     for (int number = 1; number <= levels; ++number) {

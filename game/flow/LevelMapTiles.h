@@ -8,6 +8,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 template <class T>
@@ -45,6 +46,8 @@ class LevelMapTiles : public platform::Behaviour {
     int PortraitColumns = 2;
     platform::Vector2 PortraitSpacing{190.0f, 160.0f};
     platform::Vector2 PortraitCentre{0.0f, -60.0f};
+    /// Shows the stars earned over all levels, out of three a level.
+    platform::Ref<platform::Text> StarTotal;
 
     void Awake() override;
 

@@ -9,6 +9,7 @@
 #include "game/catalogue/CatalogueLists.h"
 #include "game/flow/VolumeSettings.h"
 #include "game/keys/ProgressKeys.h"
+#include "game/keys/SceneNumbering.h"
 #include "game/keys/SettingsKeys.h"
 #include "platform/loading/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -89,7 +90,7 @@ void SettingsScreen::AskReset() {
 void SettingsScreen::ConfirmReset() {
     // Only from the open question: a stray call must not wipe a player's progress.
     if (!confirmPanel || !confirmPanel->activeSelf()) return;
-    Progress::Reset(carCount);
+    Progress::Reset(carCount, SceneNumbering::LevelCount(Scenes().buildList()));
     confirmPanel->SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "game/keys/LevelRecords.h"
 #include "game/keys/SceneNumbering.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -48,13 +49,14 @@ int Progress::VehicleInRange(const char* key, int index, int count) {
     return 0;
 }
 
-void Progress::Reset(int carCount) {
+void Progress::Reset(int carCount, int levelCount) {
     for (const char* key : {ProgressKeys::TotalCoin, ProgressKeys::CurrentCar, ProgressKeys::CurrentBike, ProgressKeys::CurrentLevel,
                             ProgressKeys::CurrentLevelNumber, ProgressKeys::LevelIndexNumber, ProgressKeys::Level,
                             ProgressKeys::HighestLevelStarted, ProgressKeys::LastVehicleKind}) {
         SetInt(key, 0);
     }
     for (int car = 0; car < carCount; ++car) SetInt(ProgressKeys::PurchasedVehicle(car), 0);
+    LevelRecords::Clear(levelCount);
 }
 
 void Progress::RecordLevelStarted(int buildIndex, int levelCount) {

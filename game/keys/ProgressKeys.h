@@ -54,8 +54,9 @@ ChosenVehicle Chosen();
 /// value stays until the player chooses. An empty list has no vehicle 0: `index` is returned.
 int VehicleInRange(const char* key, int index, int count);
 /// Back to a fresh install: every progress key written 0 (none deleted), with the ownership
-/// flags of cars 0 .. carCount-1. Settings are kept.
-void Reset(int carCount);
+/// flags of cars 0 .. carCount-1 and the best times and stars of levels 1 .. levelCount.
+/// Settings are kept.
+void Reset(int carCount, int levelCount = 0);
 /// A scene with the driving rig has started. When it is one of the build list's `levelCount`
 /// levels, "Current_Level_number" takes its index and an index above the highest so far is kept as
 /// the new highest; any other scene (the test track) writes nothing.

@@ -18,6 +18,8 @@ void Image::Draw(ImDrawList& list) const {
         OverlayDrawing::FillRounded(list, corners, color);
     } else if (sprite == "triangle") {
         OverlayDrawing::FillTriangle(list, corners, color);
+    } else if (sprite == "star") {
+        OverlayDrawing::FillStar(list, corners, color);
     } else if (sprite == "tachometer") {
         OverlayDrawing::TachometerDial(list, corners, color);
     } else {

@@ -129,6 +129,34 @@ void FillTriangle(ImDrawList& list, const std::array<Vector2, 4>& corners, Color
     list.AddTriangleFilled(ToImGui(corners[0]), ToImGui(corners[1]), ToImGui(tip), ToImColor(color));
 }
 
+void FillStar(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color) {
+    const Disc disc = Inscribed(corners);
+    // Up on the screen is toward the top edge, so a turned rectangle turns its star.
+    Vector2 up = (corners[2] + corners[3]) * 0.5f - disc.centre;
+    const float length = up.magnitude();
+    if (!(length > 0.0f)) return;
+    up = up * (1.0f / length);
+    const Vector2 right{-up.y, up.x};
+    // The inner points sit where the star's edges cross: 0.382 of the outer radius.
+    constexpr float kInner = 0.382f;
+    std::array<Vector2, 10> rim;
+    for (size_t i = 0; i < rim.size(); ++i) {
+        const float angle = static_cast<float>(i) * 3.14159265f / 5.0f;
+        const float radius = disc.radius * ((i % 2) == 0 ? 1.0f : kInner);
+        rim[i] = disc.centre + (up * std::cos(angle) + right * std::sin(angle)) * radius;
+    }
+    const ImU32 tint = ToImColor(color);
+    // A fan from the centre, since the star is not convex but each of its ten wedges is. The
+    // wedges' soft edges would overlap along the seams and draw dark spokes through a see-through
+    // star, so the fan is filled hard-edged.
+    const ImDrawListFlags flags = list.Flags;
+    list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+    for (size_t i = 0; i < rim.size(); ++i) {
+        list.AddTriangleFilled(ToImGui(disc.centre), ToImGui(rim[i]), ToImGui(rim[(i + 1) % rim.size()]), tint);
+    }
+    list.Flags = flags;
+}
+
 namespace {
 
 /// The needle's direction at `rpm`: straight up turned counter-clockwise by 175 − rpm / 20 degrees.

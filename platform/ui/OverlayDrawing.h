@@ -26,6 +26,8 @@ void FillRounded(ImDrawList& list, const std::array<Vector2, 4>& corners, Color 
 void FocusFrame(ImDrawList& list, const std::array<Vector2, 4>& corners);
 /// A triangle with its base on the quad's bottom edge and its tip at the middle of the top edge.
 void FillTriangle(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color);
+/// A five-pointed star inscribed in the rectangle, one point up (toward the top edge).
+void FillStar(ImDrawList& list, const std::array<Vector2, 4>& corners, Color color);
 /// A tachometer dial inscribed in the quad: a disc in `color`, a scale of ticks over the needle's
 /// sweep (straight up turned by 175 degrees at 0 rpm, to 90 degrees clockwise of up at 5300 rpm)
 /// with a red band from 4500 rpm, and the thousands written inside.

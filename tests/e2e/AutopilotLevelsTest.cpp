@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/RaceClock.h"
 #include "game/flow/finishScript.h"
 #include "game/keys/SceneNumbering.h"
 #include "game/track/LevelRoad.h"
@@ -81,6 +82,21 @@ TEST_P(AutopilotLevels, FinishesWithoutAHazardWithinItsTime) {
     // The finish timeline runs: the driving controls went, the celebration camera comes.
     EXPECT_FALSE(Shown("Throttle"));
     EXPECT_TRUE(runner_.RunUntil([&] { return Shown("Finish Camera"); }, finishScript::kParticlesDelay + 1.0f)) << file;
+
+    // The level's star times come from this drive with the free car: its pace earns three stars,
+    // and the three-star time asks no more than a few percent slower than it, the two-star time
+    // a fifth. A level whose autopilot got slower or faster needs its times measured again
+    // (tools/levelgen's table of autopilot times).
+    const RaceClock* clock = runner_.scene().FindObjectOfType<RaceClock>();
+    ASSERT_NE(clock, nullptr);
+    ASSERT_TRUE(clock->finished());
+    const float seconds = static_cast<float>(clock->milliseconds()) / 1000.0f;
+    std::printf("[ race clock ] level %2d  %7.2f s\n", level, seconds);
+    ASSERT_EQ(clock->StarTimes.size(), 2u) << file << " has no star times";
+    EXPECT_EQ(clock->earnedStars(), 3) << file << ": the autopilot took " << seconds << " s, three stars ask "
+                                       << clock->StarTimes[0] << " s";
+    EXPECT_LE(clock->StarTimes[0], seconds * 1.08f) << file << ": the autopilot took " << seconds << " s";
+    EXPECT_NEAR(clock->StarTimes[1] / clock->StarTimes[0], 1.20f / 1.05f, 0.01f) << file;
 }
 
 // Every level of the build list in the optimised build; in the sanitizer build, where a drive

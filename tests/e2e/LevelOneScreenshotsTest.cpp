@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/flow/RaceClock.h"
 #include "game/flow/finishScript.h"
 #include "game/keys/SceneNumbering.h"
 #include "platform/physics/BoxCollider.h"
@@ -56,13 +57,18 @@ TEST_F(LevelOneScreenshots, AtTheCoinPanelAndAtTheClaim) {
     DriveToTheFinish();
     ASSERT_FALSE(FinishArmed()) << "the car never reached the finish";
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Coin Panel"); }, 6.0f));
+    // The autopilot's pace earns three stars; they count in on the panel.
+    const RaceClock& raceClock = *runner_.scene().FindObjectOfType<RaceClock>();
+    ASSERT_TRUE(runner_.RunUntil([&] { return raceClock.starsShown() == 3; }, 3.0f));
     const ScreenShot coins = Take("level01_finish_panel");
     if (!skipped_.empty()) GTEST_SKIP() << skipped_;
     EXPECT_GT(coins.Colours(), 40u);
     EXPECT_GT(coins.Share(0, 0, 1280, 100, [](int r, int, int b) { return b > 140 && b > r + 40; }), 0.3)
         << "the celebration camera looks up at the arch, the sky dimmed behind the panel";
-    EXPECT_GT(coins.Share(440, 190, 840, 230, Dark), 0.5) << "the coin card";
-    EXPECT_GT(coins.Share(460, 375, 820, 425, Green), 0.5) << "the collect button";
+    EXPECT_GT(coins.Share(370, 300, 425, 600, Dark), 0.5) << "the coin card";
+    const auto gold = [](int r, int g, int b) { return r > 200 && g > 150 && b < 100; };
+    for (const int x : {550, 640, 730}) EXPECT_GT(coins.Share(x - 10, 205, x + 10, 220, gold), 0.8) << "the star at " << x;
+    EXPECT_GT(coins.Share(460, 445, 820, 495, Green), 0.5) << "the collect button";
     ExpectCoinCounter(coins);
 
     ASSERT_TRUE(Tap("Collect Button"));
@@ -104,6 +110,8 @@ TEST_F(LevelOnePortraitPanels, TheCoinAndClaimPanelsFit) {
     DriveToTheFinish();
     ASSERT_FALSE(FinishArmed()) << "the car never reached the finish";
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Coin Panel"); }, 6.0f));
+    const RaceClock& raceClock = *runner_.scene().FindObjectOfType<RaceClock>();
+    ASSERT_TRUE(runner_.RunUntil([&] { return raceClock.starsShown() == 3; }, 3.0f)) << "the stars, counted in";
     ExpectFits("Coin Panel", "level01_finish_panel_400x700");
     ASSERT_TRUE(Tap("Collect Button"));
     ASSERT_TRUE(runner_.RunUntil([&] { return Shown("Claim Panel"); }, 4.0f));

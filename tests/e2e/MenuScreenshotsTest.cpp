@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "game/keys/LevelRecords.h"
+#include "game/keys/ProgressKeys.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Window.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -137,6 +139,34 @@ TEST_P(MenuScreenshots, TheKeyFocusIsAFrameAroundTheFocusedButton) {
     ASSERT_NE(button, nullptr);
     EXPECT_LT(ringShare(before, *button), 0.05) << button->name << " is not framed before a key";
     EXPECT_GT(ringShare(focused, *button), 0.3) << button->name << " is framed once a key asks for the focus";
+}
+
+// The level map after some finishes: each finished tile shows its stars and best time, and the
+// map the total of stars.
+TEST_P(MenuScreenshots, LevelMapWithStars) {
+    PlayerPrefs::SetInt(ProgressKeys::HighestLevelStarted, 4);
+    const int stars[] = {3, 2, 1};
+    for (int level = 1; level <= 3; ++level) {
+        PlayerPrefs::SetInt(LevelRecords::StarsKey(level), stars[level - 1]);
+        PlayerPrefs::SetInt(LevelRecords::BestTimeKey(level), 20000 + 7310 * level);
+    }
+    Open("Level Map");
+    const ScreenShot shot = Take("level_map");
+    ExpectTitleDrawn(shot, "Title");
+    EXPECT_EQ(runner_->scene().Find("Star Total")->GetComponent<Text>()->text.substr(0, 4), "6 / ");
+    EXPECT_EQ(runner_->scene().Find("Level 2 Best")->GetComponent<Text>()->text, "0:34.62");
+    const auto gold = [](int r, int g, int b) { return r > 200 && g > 150 && b < 100; };
+    for (int level = 1; level <= 4; ++level) {
+        for (int star = 1; star <= 3; ++star) {
+            const std::string name = "Level " + std::to_string(level) + " Star " + std::to_string(star);
+            const auto corners = runner_->scene().Find(name)->GetComponent<UIRect>()->ScreenCorners();
+            // The star's centre: lit stars are gold, the rest are not.
+            const int x = static_cast<int>((corners[0].x + corners[2].x) * 0.5f);
+            const int y = shot.height - static_cast<int>((corners[0].y + corners[2].y) * 0.5f);
+            const bool lit = level <= 3 && star <= stars[level - 1];
+            EXPECT_EQ(shot.Share(x - 1, y - 1, x + 2, y + 2, gold) > 0.5, lit) << name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreenshots, ::testing::Values(ShotCase{1280, 720}, ShotCase{400, 700}),

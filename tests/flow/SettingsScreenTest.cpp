@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/flow/VolumeSettings.h"
+#include "game/keys/LevelRecords.h"
 #include "game/keys/ProgressKeys.h"
 #include "game/keys/SceneNumbering.h"
 #include "game/keys/SettingsKeys.h"
@@ -138,6 +139,10 @@ protected:
         PlayerPrefs::SetInt(ProgressKeys::CurrentLevel, 7);
         PlayerPrefs::SetInt(ProgressKeys::CurrentLevelNumber, 7);
         PlayerPrefs::SetInt(SettingsKeys::SoundVolume, 30);
+        for (const int level : {1, 20}) {
+            PlayerPrefs::SetInt(LevelRecords::BestTimeKey(level), 41230);
+            PlayerPrefs::SetInt(LevelRecords::StarsKey(level), 2);
+        }
     }
     void ExpectProgressKept() {
         EXPECT_EQ(store_->GetInt(ProgressKeys::TotalCoin), 1234);
@@ -156,7 +161,8 @@ TEST_F(ResetProgress, OnlyTheConfirmedQuestionStartsOverAndTheSettingsStay) {
     EXPECT_FALSE(IsOpen("Reset Question"));
     for (const std::string& key : std::vector<std::string>{ProgressKeys::TotalCoin, ProgressKeys::CurrentCar, ProgressKeys::CurrentBike, ProgressKeys::CurrentLevel,
                                   ProgressKeys::CurrentLevelNumber, ProgressKeys::PurchasedVehicle(0), ProgressKeys::PurchasedVehicle(3),
-                                  ProgressKeys::PurchasedVehicle(5)}) {
+                                  ProgressKeys::PurchasedVehicle(5), LevelRecords::BestTimeKey(1), LevelRecords::StarsKey(1),
+                                  LevelRecords::BestTimeKey(20), LevelRecords::StarsKey(20)}) {
         EXPECT_TRUE(store_->HasKey(key)) << key << ": written, never deleted";
         EXPECT_EQ(store_->GetInt(key), 0) << key;
     }

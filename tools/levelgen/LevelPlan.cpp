@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "tools/levelgen/Dice.h"
 
@@ -154,6 +155,19 @@ Theme ThemeOf(int number) {
 
 }  // namespace
 
+namespace {
+/// The autopilot's race-clock seconds on levels 2 to 20 with the free car. Measure them again
+/// (the end-to-end autopilot table prints them) when the roads, the car or the autopilot change.
+constexpr float kAutopilotSeconds[] = {27.14f, 30.22f, 34.80f, 37.06f, 39.56f, 42.78f, 45.92f, 52.56f, 58.30f, 62.96f,
+                                       67.48f, 69.60f, 76.20f, 82.66f, 87.02f, 95.38f, 97.48f, 107.14f, 110.20f};
+
+float UpToATenth(float seconds) { return std::ceil(seconds * 10.0f - 1e-3f) / 10.0f; }
+}  // namespace
+
+std::vector<float> StarTimes(float autopilotSeconds) {
+    return {UpToATenth(autopilotSeconds * 1.05f), UpToATenth(autopilotSeconds * 1.20f)};
+}
+
 LevelPlan PlanLevel(int number) {
     const Difficulty level(number);
     Dice dice(0x5EEDull * static_cast<unsigned>(number) + 17u);
@@ -187,6 +201,8 @@ LevelPlan PlanLevel(int number) {
     result.coins = plan.coins();
     result.scenerySeed = 1000u + static_cast<unsigned>(number);
     result.curvature.scale = Lerp(1.0f, 1.6f, level.d);
+    const int row = number - 2;
+    if (row >= 0 && row < static_cast<int>(std::size(kAutopilotSeconds))) result.autopilotSeconds = kAutopilotSeconds[row];
     return result;
 }
 

@@ -54,7 +54,14 @@ struct LevelPlan {
     /// Seeds the roadside scenery the level's world spreads along its road.
     unsigned scenerySeed = 0;
     CurvaturePlan curvature;
+    /// The race clock's time of the level's autopilot with the free car, which the star times
+    /// are derived from (measured by the autopilot table of the end-to-end tests).
+    float autopilotSeconds = 0.0f;
 };
+
+/// The race clock's times for three stars and for two: 5% and 20% slower than `autopilotSeconds`,
+/// rounded up to a tenth of a second.
+std::vector<float> StarTimes(float autopilotSeconds);
 
 /// Levels 2 to 20, harder with each number: longer, tighter bends, higher hills and banked
 /// turns, ramps with gaps, narrow stretches, more and moving hazards. Deterministic.

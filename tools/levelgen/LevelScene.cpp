@@ -273,6 +273,11 @@ json LevelScene(const LevelPlan& plan) {
     json kitOverrides = json::array({{{"path", "Finish Line"}, {"position", Vec(course.CentreAt(plan.finishX))}},
                                      {{"path", "Driving Rig/Main Camera"}, {"type", "VehicleCamera"}, {"fields", {{"StartPoint", "start"}}}}});
     kitOverrides.push_back(CurveOverride(plan));
+    if (plan.autopilotSeconds > 0.0f) {
+        json times = json::array();
+        for (float seconds : StarTimes(plan.autopilotSeconds)) times.push_back(Round(seconds, 10.0));
+        kitOverrides.push_back({{"path", "Race Clock"}, {"type", "RaceClock"}, {"fields", {{"StarTimes", times}}}});
+    }
 
     json objects = json::array();
     objects.push_back({{"template", "templates/level_kit/level_kit.json"}, {"id", "kit"}, {"name", "Level Kit"}, {"overrides", kitOverrides}});
