@@ -19,8 +19,8 @@ void RaceClock::Bind(TypeBinder<RaceClock>& b) {
         .Field("New_best", &RaceClock::New_best)
         .Field("Stars", &RaceClock::Stars)
         .Field("Star_sound", &RaceClock::Star_sound)
-        .Field("StarTimes", &RaceClock::StarTimes)
-        .Field("Star_interval", &RaceClock::Star_interval)
+        .Field("StarTimes", &RaceClock::StarTimes, 0, 36000)
+        .Field("Star_interval", &RaceClock::Star_interval, 0, 10)
         .Field("Lit_star", &RaceClock::Lit_star)
         .Field("Dim_star", &RaceClock::Dim_star)
         .Method("Finish", &RaceClock::Finish);
