@@ -50,6 +50,7 @@ void Engine::RunScene(std::unique_ptr<Scene> next) {
     active_ = std::move(next);
     active_->SetHost(this);
     clock_.levelLoadTime = clock_.time;
+    clock_.levelLoadFixedTime = clock_.fixedTime;
     ResetSceneValues();
     active_->Activate();
 }

@@ -19,7 +19,9 @@ float Time::timeScale() { return Engine::Current().clock().timeScale; }
 void Time::SetTimeScale(float scale) { Engine::Current().clock().timeScale = scale > 0.0f ? scale : 0.0f; }
 float Time::timeSinceLevelLoad() {
     const Clock& clock = Engine::Current().clock();
-    return static_cast<float>(clock.time - clock.levelLoadTime);
+    // Inside a physics step, the steps' own time, as for time(): what a step does must not depend
+    // on how the frames around it fell.
+    return static_cast<float>(clock.inFixedStep ? clock.fixedTime - clock.levelLoadFixedTime : clock.time - clock.levelLoadTime);
 }
 int64_t Time::frameCount() { return Engine::Current().clock().frameCount; }
 

@@ -9,6 +9,7 @@ struct Clock {
     double time = 0.0;             // game time at the start of this frame, seconds
     double unscaledTime = 0.0;     // real time the frames covered, paused or not
     double levelLoadTime = 0.0;    // game time when the active scene finished loading
+    double levelLoadFixedTime = 0.0;  // physics time then
     float frameDelta = 0.0f;       // duration of the last frame, in game time
     float unscaledFrameDelta = 0.0f;
     float timeScale = 1.0f;        // game seconds per real second; 0 stops game time and physics
