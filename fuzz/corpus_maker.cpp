@@ -15,6 +15,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "game/editor/TrackFile.h"
+#include "game/replay/RunRecord.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/TypeRegistry.h"
@@ -163,6 +164,30 @@ int main(int argc, char** argv) {
         prefs->SetInt("PrchasedVehicle2", 1);
     }  // closing checkpoints the log into the file, so the seed is one file
 
+    {
+        // A short run with every kind of step: throttle, steering, both buttons, gear changes.
+        RunRecord run;
+        run.levelNumber = 3;
+        run.vehicleIndex = 1;
+        run.finishSteps = 12;
+        run.endPosition = {120.5f, 0.4f, -3.25f};
+        for (int step = 0; step < 12; ++step) {
+            StepInput input;
+            input.accelFwd = step < 8 ? 1.0f : 0.0f;
+            input.accelBack = step >= 10 ? -1.0f : 0.0f;
+            input.steerAmount = 0.1f * static_cast<float>(step % 5) - 0.2f;
+            input.brake = step == 9;
+            input.shift = step > 4 && step < 7;
+            input.gear = step / 4;
+            input.neutral = step == 0;
+            input.shiftDelay = static_cast<float>(step / 4);
+            run.inputs.push_back(input);
+        }
+        run.poses = {{{1, 0.5f, 0}, {0, 0, 0, 1}}, {{2, 0.5f, 0.1f}, {0, 0.1f, 0, 0.995f}}};
+        Write(out / "run_record" / "run.bin", run.Encode());
+        run.inputs.clear();
+        Write(out / "run_record" / "ghost.bin", run.Encode());
+    }
     Write(out / "command_line" / "window.bin", Arguments({"--scene", "3", "--width", "800", "--height", "600"}));
     Write(out / "command_line" / "headless.bin", Arguments({"--headless", "--frames", "120", "--data-dir", "/tmp/d"}));
 

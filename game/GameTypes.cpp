@@ -34,6 +34,8 @@
 #include "game/flow/WinCrackerScript.h"
 #include "game/flow/finishScript.h"
 #include "game/flow/RaceClock.h"
+#include "game/replay/GhostCar.h"
+#include "game/replay/RunRecorder.h"
 #include "game/flow/level_selection.h"
 #include "game/hazards/Hazard.h"
 #include "game/hazards/HazardMotion.h"
@@ -123,6 +125,8 @@ void RegisterGameTypes(platform::TypeRegistry& registry) {
     RegisterComponent<ContinuingMusic>(registry);
     RegisterComponent<finishScript>(registry);
     RegisterComponent<RaceClock>(registry);
+    RegisterComponent<RunRecorder>(registry);
+    RegisterComponent<GhostCar>(registry);
     RegisterComponent<Game_over_script>(registry);
     RegisterComponent<WinCrackerScript>(registry);
     RegisterComponent<PressOnce>(registry);

@@ -1,9 +1,11 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/GameTypes.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/replay/RunSession.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameApp.h"
 #include "platform/app/PlatformTypes.h"
@@ -25,5 +27,18 @@ int main(int argc, char** argv) {
     RegisterSplineTypes(registry);
     RegisterGameTypes(registry);
     Autopilot::engageOnEveryLevel = line.autopilot;
-    return platform::RunGame(line);
+    RunSession::RecordTo(line.recordFile);
+    platform::CommandLine run = line;
+    if (!line.replayFile.empty()) {
+        std::string error;
+        std::optional<RunRecord> record = ReadRunRecord(line.replayFile, error);
+        if (!record) {
+            std::fprintf(stderr, "curved_roads: --replay: %s\n", error.c_str());
+            return 2;
+        }
+        // Levels follow home in the build list: level n is build index n.
+        run.sceneIndex = record->levelNumber;
+        RunSession::Replay(std::move(record));
+    }
+    return platform::RunGame(run);
 }

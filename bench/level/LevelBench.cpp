@@ -1,10 +1,16 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "game/keys/LevelRecords.h"
 #include "game/keys/SceneNumbering.h"
+#include "game/replay/GhostStore.h"
+#include "game/replay/RunRecord.h"
+#include "game/replay/RunRecorder.h"
 #include "game/race/VehicleCamera.h"
 #include "game/track/LevelRoad.h"
 #include "game/race/VehicleControl.h"
@@ -76,8 +82,11 @@ BENCHMARK(BM_LoadLevel)
 // fog, painted road, roadside scenery, hazards and, with `interface`, the HUD and the on-screen
 // controls), waited on until the GPU (llvmpipe here) has finished it. Run it with
 // LP_NUM_THREADS=2 for a two-core phone.
-void TimeLevelFrames(benchmark::State& state, int level, bool interface) {
+void TimeLevelFrames(benchmark::State& state, int level, bool interface,
+                     const std::function<void()>& beforeLoad = {},
+                     const std::function<bool(HeadlessRunner&, benchmark::State&)>& afterLoad = {}) {
     PlayerPrefs::Use(PreferenceStore::OpenInMemory());
+    if (beforeLoad) beforeLoad();
     std::string error;
     auto window = OpenWindow(state, error);
     if (!window) return;
@@ -104,6 +113,7 @@ void TimeLevelFrames(benchmark::State& state, int level, bool interface) {
             }
             canvas->SetActive(false);
         }
+        if (afterLoad && !afterLoad(runner, state)) return;
         camera->CarAccelForward(1.0f);
         runner.Step(100);  // two seconds under way; meshes and textures uploaded
         TimeDrawnFrames(state, runner, render);
@@ -120,6 +130,67 @@ BENCHMARK(BM_RenderLevelFrame)->Arg(1)->Arg(5)->Arg(10)->Arg(15)->Arg(20)->Unit(
 // same level is what the HUD and the on-screen controls cost.
 void BM_RenderLevelFrameWithoutHud(benchmark::State& state) { TimeLevelFrames(state, static_cast<int>(state.range(0)), false); }
 BENCHMARK(BM_RenderLevelFrameWithoutHud)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A ghost of a 2-minute run of `level` (6000 steps, a pose every 5), as the best run's: stored,
+/// with its time as the level's best.
+RunRecord TwoMinuteGhost(int level) {
+    RunRecord ghost;
+    ghost.levelNumber = level;
+    ghost.finishSteps = 6000;
+    for (uint32_t step = RunRecord::kPoseInterval; step <= ghost.finishSteps; step += RunRecord::kPoseInterval) {
+        const float t = static_cast<float>(step) * 0.02f;
+        ghost.poses.push_back({{t * 20.0f, 0.5f, 4.0f * std::sin(t * 0.3f)}, Quaternion::AngleAxis(t * 3.0f, Vector3::up())});
+    }
+    return ghost;
+}
+
+// BM_RenderLevelFrame/1 three ways, side by side in one run: as the game plays it (the run
+// recorded, no ghost stored), with the recorder taken out, and with a 2-minute ghost driving.
+// Goal: recording and the ghost each add under 20 us a frame.
+void BM_RenderLevelFrameRecordingAndGhost(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    const int variant = static_cast<int>(state.range(1));  // 0 as played, 1 unrecorded, 2 with a ghost
+    GhostStore::ForgetInMemory();
+    const auto storeAGhost = [&] {
+        if (variant != 2) return;
+        GhostStore::Save(level, TwoMinuteGhost(level).Encode());
+        PlayerPrefs::SetInt(LevelRecords::BestTimeKey(level), 120000);
+    };
+    const auto arrange = [&](HeadlessRunner& runner, benchmark::State& s) {
+        RunRecorder* recorder = runner.scene().FindObjectOfType<RunRecorder>();
+        if (!recorder) s.SkipWithError("the level has no recorder");
+        if (recorder && variant == 1) GameObject::DestroyImmediate(recorder);
+        if (variant == 2 && !runner.scene().Find("Ghost")) {
+            s.SkipWithError("the ghost did not come");
+            return false;
+        }
+        return recorder != nullptr;
+    };
+    TimeLevelFrames(state, level, true, storeAGhost, arrange);
+    GhostStore::ForgetInMemory();
+}
+BENCHMARK(BM_RenderLevelFrameRecordingAndGhost)
+    ->ArgNames({"level", "way"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// The stored size of a 2-minute run's ghost (the "bytes" counter; goal: under 64 KB), and the
+// time to write it.
+void BM_EncodeTwoMinuteGhost(benchmark::State& state) {
+    const RunRecord ghost = TwoMinuteGhost(1);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string encoded = ghost.Encode();
+        bytes = encoded.size();
+        benchmark::DoNotOptimize(encoded.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EncodeTwoMinuteGhost)->Unit(benchmark::kMicrosecond);
 
 // One drawn frame of the test track at 1280x720 while the player's car drives at full throttle,
 // waited on until the GPU (llvmpipe here) has finished it, with the world drawn at the render

@@ -62,6 +62,7 @@ void RaceClock::Finish() {
     record.newBest = true;
     record.stars = earned_;
     if (levelNumber_ > 0) record = LevelRecords::Record(levelNumber_, ms, earned_);
+    newBest_ = record.newBest;
     if (Time_label) Time_label->text = "TIME " + LevelRecords::FormatTime(ms);
     if (Best_label) {
         // Beaten, the old best is what the player wants to see next to the new one.

@@ -62,6 +62,10 @@ public:
     int earnedStars() const { return earned_; }
     /// Stars lit on the panel so far.
     int starsShown() const { return shown_; }
+    /// The run beat the level's stored best (or was its first finish).
+    bool newBest() const { return newBest_; }
+    /// The level's number, 0 in a scene that is not a level.
+    int levelNumber() const { return levelNumber_; }
 
 private:
     void ShowStars(int lit);
@@ -70,6 +74,7 @@ private:
     int steps_ = 0;
     bool finished_ = false;
     int earned_ = 0;
+    bool newBest_ = false;
     int shown_ = 0;
     float sinceLastStar_ = 0.0f;
 };

@@ -22,6 +22,7 @@ int Settings::MusicVolume() { return Volume(SettingsKeys::MusicVolume); }
 bool Settings::SteeringButtons() { return PlayerPrefs::GetInt(SettingsKeys::SteeringButtons) == 1; }
 
 bool Settings::ManualGearbox() { return PlayerPrefs::GetInt(SettingsKeys::ManualGearbox) == 1; }
+bool Settings::GhostsShown() { return PlayerPrefs::GetInt(SettingsKeys::GhostsOff) != 1; }
 
 CameraView Settings::StartView() {
     return PlayerPrefs::GetInt(SettingsKeys::CameraView) == static_cast<int>(CameraView::Hood) ? CameraView::Hood : CameraView::Chase;

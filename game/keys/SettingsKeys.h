@@ -11,6 +11,8 @@ inline constexpr const char* SteeringButtons = "Steering_Buttons";
 inline constexpr const char* CameraView = "Settings_Camera_View";
 /// 1: the player changes gear by hand (shift buttons, Page Up / Page Down); 0: automatic.
 inline constexpr const char* ManualGearbox = "Settings_Manual_Gearbox";
+/// 1: no ghost of the best run drives beside the player; 0: it does.
+inline constexpr const char* GhostsOff = "Settings_Ghosts_Off";
 }  // namespace SettingsKeys
 
 /// The level camera's views a player can start in.
@@ -25,4 +27,5 @@ int MusicVolume();
 bool SteeringButtons();
 CameraView StartView();
 bool ManualGearbox();
+bool GhostsShown();
 }  // namespace Settings

@@ -85,15 +85,18 @@ std::string SpeedLabel(float speed) {
 }
 }  // namespace
 
+std::optional<ChosenVehicle> VehicleCamera::spawnOverride;
+
 void VehicleCamera::Start() {
     if (Race_info_Panel) Race_info_Panel->SetActive(false);
     if (Race_info_Button) Race_info_Button->SetActive(Race_info_Panel != nullptr);
     Progress::RecordLevelStarted(Scenes().GetActiveScene().buildIndex(), SceneNumbering::LevelCount(Scenes().buildList()));
-    const ChosenVehicle chosen = Progress::Chosen();
+    const ChosenVehicle chosen = spawnOverride ? *spawnOverride : Progress::Chosen();
     const bool bike = chosen.kind == VehicleKind::Bike;
     const auto& templates = bike ? Bike_prefab : Car_prefab;
-    const int index = Progress::VehicleInRange(bike ? ProgressKeys::CurrentBike : ProgressKeys::CurrentCar, chosen.index,
-                                               static_cast<int>(templates.size()));
+    const int index = spawnOverride ? chosen.index
+                                    : Progress::VehicleInRange(bike ? ProgressKeys::CurrentBike : ProgressKeys::CurrentCar,
+                                                               chosen.index, static_cast<int>(templates.size()));
     if (index >= 0 && static_cast<size_t>(index) < templates.size() && templates[static_cast<size_t>(index)]) {
         const Vector3 position = StartPoint ? StartPoint->transform()->position() : transform()->position();
         const Quaternion rotation = StartPoint ? StartPoint->transform()->rotation() : Quaternion::identity();

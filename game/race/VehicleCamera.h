@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "game/keys/ProgressKeys.h"
 
 #include "game/race/CarUIClass.h"
 #include "game/race/VehicleReset.h"
@@ -76,6 +79,10 @@ public:
 
     /// Refreshes the tachometer needle, gear label, speed label and shift-boost bar.
     void ShowCarUI();
+
+    /// Our own: when set, every level spawns this vehicle instead of the player's choice (a replay
+    /// rides the vehicle it was recorded with). Process-wide, like the steering axis.
+    static std::optional<ChosenVehicle> spawnOverride;
 
     float resetCoolDown() const { return restTime; }
     float needleAngle() const { return thisAngle; }

@@ -222,6 +222,7 @@ void VehicleControl::FixedUpdate() {
 
     body->SetCenterOfMass(carSetting.shiftCentre);
     const ConnectWheel& axles = carWheels.wheels;
+    if (demandTap) demandTap->BeforeStep(*this);
     demands.Read(controlMode, activeControl, axles.frontWheelDrive || axles.backWheelDrive);
     wheelEffects.TurnSteeringWheel(carSetting.carSteer.get(), demands.steer);
     if (carSetting.automaticGear) {

@@ -21,6 +21,16 @@ class TypeBinder;
 class Rigidbody;
 }  // namespace platform
 
+class VehicleControl;
+
+/// Looks at (recording) or sets (replaying) a vehicle's demands and gearbox at the start of each
+/// of its physics steps, before the controller reads them.
+class DemandTap {
+public:
+    virtual ~DemandTap() = default;
+    virtual void BeforeStep(VehicleControl& vehicle) = 0;
+};
+
 /// Drives one vehicle on the engine's wheel colliders. Each physics step it takes the driver's
 /// demands, changes gear, turns the engine, sets motor and brake torque, speed-dependent steering
 /// and grip, runs the boost, the lights, the engine sounds and the wheels' visuals and ground
@@ -69,6 +79,8 @@ public:
     float slip2 = 0.0f;
     platform::Ref<platform::Rigidbody> myRigidbody;
     std::vector<WheelComponent> wheels;
+    /// The run's recorder or replayer, when there is one; it outlives no scene.
+    DemandTap* demandTap = nullptr;
 
     void ShiftUp();
     void ShiftDown();

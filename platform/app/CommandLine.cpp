@@ -68,6 +68,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             path(line.contentFolder);
         } else if (argument == "--screenshot") {
             path(line.screenshot);
+        } else if (argument == "--record") {
+            path(line.recordFile);
+        } else if (argument == "--replay") {
+            path(line.replayFile);
         } else if (argument == "--render-scale") {
             int percent = 0;
             number(percent);
@@ -111,6 +115,8 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE   save the last frame of --frames N as a PNG (exit status 4 if it cannot be saved)\n"
            "  --render-scale P    draw the 3D view at P percent of the window (25 to 100), the interface at full size\n"
            "  --mouse X,Y         start with the pointer at X,Y (pixels from the bottom left)\n"
+           "  --record FILE       write each level's run to FILE when it finishes or ends, for --replay\n"
+           "  --replay FILE       start the level recorded in FILE and drive the recorded run again\n"
            "  --help              this text\n";
 }
 

@@ -20,6 +20,8 @@ struct CommandLine {
     std::string dataFolder;    // where the preference store lives (empty: the user data folder)
     std::string contentFolder; // content/ override
     std::string screenshot;    // write a PNG of the last frame here
+    std::string recordFile;    // write each level's run here, for an exact replay
+    std::string replayFile;    // drive the run recorded in this file again
     std::optional<std::pair<int, int>> mouse;  // pointer position before the first frame (pixels from the bottom left)
     std::optional<int> renderScale;  // percent of the window the 3D pass draws at (UI stays sharp)
     int width = 1280;

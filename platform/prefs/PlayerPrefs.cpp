@@ -45,6 +45,8 @@ fs::path DefaultFolder() {
 
 int32_t GetInt(std::string_view key) { return Store().GetInt(key); }
 
+fs::path StoreFolder() { return Store().IsPersistent() ? Store().File().parent_path() : fs::path{}; }
+
 void SetInt(std::string_view key, int32_t value) { Store().SetInt(key, value); }
 
 bool HasKey(std::string_view key) { return Store().HasKey(key); }

@@ -31,6 +31,10 @@ void Use(std::unique_ptr<PreferenceStore> store);
 /// folder. Takes effect at the next OpenDefault.
 void SetDataFolder(std::filesystem::path folder);
 
+/// The folder of the process's store's file, where other saved data may sit beside it; empty
+/// for a store in memory.
+std::filesystem::path StoreFolder();
+
 /// "prefs.sqlite" in the data folder: the folder set above, else $XDG_DATA_HOME/curved-roads,
 /// else $HOME/.local/share/curved-roads. Empty when none of them is known.
 std::filesystem::path DefaultFile();

@@ -85,3 +85,41 @@ TEST(GameProgram, RefusesAWindowSizeItCannotOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The numbers of the line "Replay: finished after N steps at X Y Z; recorded M steps at X Y Z".
+std::pair<std::string, std::string> ReplayedAndRecorded(const std::string& output) {
+    const size_t line = output.find("Replay: finished after ");
+    if (line == std::string::npos) return {};
+    const size_t split = output.find("; recorded ", line);
+    const size_t end = output.find('\n', line);
+    if (split == std::string::npos || split > end) return {};
+    const size_t from = line + std::string("Replay: finished after ").size();
+    return {output.substr(from, split - from), output.substr(split + std::string("; recorded ").size(), end - split - 11)};
+}
+
+// A player's run written by --record and driven again by --replay, both without a window: the
+// replay ends where the recording did, in the same step, and a file that is not a record is
+// refused with one line.
+TEST(GameProgram, ReplaysARecordedRunToTheSameFinish) {
+    TempFolder data;
+    const std::string file = (data / "level1.run").string();
+    const ProgramRun recorded =
+        RunGame("--headless --autopilot --scene 1 --frames 1900 --data-dir " + (data / "a").string() + " --record " + file);
+    ASSERT_EQ(recorded.exitStatus, 0) << recorded.output;
+    EXPECT_EQ(CountLines(recorded.output, "Run recorded: " + file), 1) << recorded.output;
+
+    const ProgramRun replayed = RunGame("--headless --frames 1900 --data-dir " + (data / "b").string() + " --replay " + file);
+    ASSERT_EQ(replayed.exitStatus, 0) << replayed.output;
+    const auto [again, before] = ReplayedAndRecorded(replayed.output);
+    ASSERT_FALSE(again.empty()) << replayed.output;
+    EXPECT_EQ(again, before) << replayed.output;
+
+    std::ofstream(data / "not_a_run.txt") << "hello";
+    const ProgramRun refused = RunGame("--headless --frames 3 --replay " + (data / "not_a_run.txt").string());
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_EQ(CountLines(refused.output, "--replay: "), 1) << refused.output;
+}
+
+}  // namespace
