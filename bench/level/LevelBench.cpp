@@ -178,6 +178,47 @@ BENCHMARK(BM_RenderLevelFrameRecordingAndGhost)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
+// The same three ways without drawing (the GPU's share of a drawn frame on llvmpipe varies by
+// milliseconds on a loaded machine, far more than what is measured): one headless frame of level 1
+// under way, as played (0), with the recorder taken out (1), with a 2-minute ghost driving (2).
+void BM_LevelFrameRecordingAndGhostHeadless(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    const int variant = static_cast<int>(state.range(1));
+    PlayerPrefs::Use(PreferenceStore::OpenInMemory());
+    GhostStore::ForgetInMemory();
+    if (variant == 2) {
+        GhostStore::Save(level, TwoMinuteGhost(level).Encode());
+        PlayerPrefs::SetInt(LevelRecords::BestTimeKey(level), 120000);
+    }
+    {
+        HeadlessRunner runner({}, 0.02f);
+        if (!runner.scenes().LoadBuildList() || !runner.scenes().LoadSceneImmediately(level)) {
+            state.SkipWithError("the level did not load");
+            return;
+        }
+        runner.Step(2);
+        VehicleCamera* camera = runner.scene().FindObjectOfType<VehicleCamera>();
+        RunRecorder* recorder = runner.scene().FindObjectOfType<RunRecorder>();
+        if (!camera || !recorder || (variant == 2 && !runner.scene().Find("Ghost"))) {
+            state.SkipWithError("no driving rig, recorder or ghost");
+            return;
+        }
+        if (variant == 1) GameObject::DestroyImmediate(recorder);
+        camera->CarAccelForward(1.0f);
+        runner.Step(100);
+        for (auto _ : state) runner.Step();
+    }
+    GhostStore::ForgetInMemory();
+    PlayerPrefs::Use(nullptr);
+}
+BENCHMARK(BM_LevelFrameRecordingAndGhostHeadless)
+    ->ArgNames({"level", "way"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Repetitions(5)
+    ->Unit(benchmark::kMicrosecond);
+
 // The stored size of a 2-minute run's ghost (the "bytes" counter; goal: under 64 KB), and the
 // time to write it.
 void BM_EncodeTwoMinuteGhost(benchmark::State& state) {
