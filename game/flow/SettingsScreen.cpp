@@ -24,6 +24,7 @@ void SettingsScreen::Bind(TypeBinder<SettingsScreen>& b) {
         .Field("steeringLabel", &SettingsScreen::steeringLabel)
         .Field("cameraLabel", &SettingsScreen::cameraLabel)
         .Field("gearboxLabel", &SettingsScreen::gearboxLabel)
+        .Field("ghostLabel", &SettingsScreen::ghostLabel)
         .Field("confirmPanel", &SettingsScreen::confirmPanel)
         .Field(
             "carCount", &SettingsScreen::carCount,
@@ -39,6 +40,7 @@ void SettingsScreen::Bind(TypeBinder<SettingsScreen>& b) {
         .Method("ToggleSteering", &SettingsScreen::ToggleSteering)
         .Method("ToggleCameraView", &SettingsScreen::ToggleCameraView)
         .Method("ToggleGearbox", &SettingsScreen::ToggleGearbox)
+        .Method("ToggleGhost", &SettingsScreen::ToggleGhost)
         .Method("OpenPrivacy", &SettingsScreen::OpenPrivacy)
         .Method("AskReset", &SettingsScreen::AskReset)
         .Method("ConfirmReset", &SettingsScreen::ConfirmReset)
@@ -76,6 +78,11 @@ void SettingsScreen::ToggleCameraView() {
     Show();
 }
 
+void SettingsScreen::ToggleGhost() {
+    PlayerPrefs::SetInt(SettingsKeys::GhostsOff, Settings::GhostsShown() ? 1 : 0);
+    Show();
+}
+
 void SettingsScreen::ToggleGearbox() {
     PlayerPrefs::SetInt(SettingsKeys::ManualGearbox, Settings::ManualGearbox() ? 0 : 1);
     Show();
@@ -104,4 +111,5 @@ void SettingsScreen::Show() {
     SetLabel(steeringLabel, Settings::SteeringButtons() ? "BUTTONS" : "WHEEL");
     SetLabel(cameraLabel, Settings::StartView() == CameraView::Hood ? "HOOD" : "CHASE");
     SetLabel(gearboxLabel, Settings::ManualGearbox() ? "MANUAL" : "AUTOMATIC");
+    SetLabel(ghostLabel, Settings::GhostsShown() ? "SHOWN" : "OFF");
 }

@@ -11,7 +11,7 @@ class TypeBinder;
 
 /// The settings screen: sound and music volume in steps, the steering the levels start with
 /// (touch wheel or left/right buttons), the camera view a level starts in, the gearbox (automatic
-/// or by hand), the way to the privacy screen, and a progress reset behind a confirmation. Every change is stored at once under the settings keys and takes
+/// or by hand), the ghost of the best run (shown or off), the way to the privacy screen, and a progress reset behind a confirmation. Every change is stored at once under the settings keys and takes
 /// effect at once (volumes) or at the next level start (steering, view).
 class SettingsScreen : public platform::Behaviour {
     CURVED_COMPONENT(SettingsScreen, platform::Behaviour)
@@ -24,6 +24,8 @@ class SettingsScreen : public platform::Behaviour {
     platform::Ref<platform::Text> steeringLabel;
     platform::Ref<platform::Text> cameraLabel;
     platform::Ref<platform::Text> gearboxLabel;
+    /// Whether a level's best run drives beside the player as a ghost: "SHOWN" or "OFF".
+    platform::Ref<platform::Text> ghostLabel;
     /// The question asked before progress is reset; closed until the reset button is pressed.
     platform::Ref<platform::GameObject> confirmPanel;
     /// The number of cars whose ownership a reset clears (the catalogue's cars).
@@ -39,6 +41,7 @@ class SettingsScreen : public platform::Behaviour {
     void ToggleSteering();
     void ToggleCameraView();
     void ToggleGearbox();
+    void ToggleGhost();
     /// Opens the privacy screen; its way back leads here.
     void OpenPrivacy();
     void AskReset();

@@ -127,6 +127,17 @@ TEST_F(SettingsScreenFlow, SteeringAndViewToggleAndAreStored) {
     EXPECT_EQ(Shown("STEERING Choice Label"), "WHEEL");
 }
 
+TEST_F(SettingsScreenFlow, TheGhostOfTheBestRunIsShownUntilTurnedOff) {
+    Open();
+    EXPECT_EQ(Shown("GHOST Choice Label"), "SHOWN");
+    Tap("GHOST Choice");
+    EXPECT_EQ(store_->GetInt(SettingsKeys::GhostsOff), 1);
+    EXPECT_EQ(Shown("GHOST Choice Label"), "OFF");
+    Tap("GHOST Choice");
+    EXPECT_EQ(store_->GetInt(SettingsKeys::GhostsOff), 0);
+    EXPECT_EQ(Shown("GHOST Choice Label"), "SHOWN");
+}
+
 class ResetProgress : public SettingsScreenFlow {
 protected:
     void Play() {
