@@ -1,5 +1,6 @@
 #include "game/replay/GhostCar.h"
 
+#include "game/catalogue/CatalogueLists.h"
 #include "game/keys/LevelRecords.h"
 #include "game/keys/SettingsKeys.h"
 #include "game/replay/GhostStore.h"
@@ -14,7 +15,15 @@
 using namespace platform;
 
 void GhostCar::Bind(TypeBinder<GhostCar>& b) {
-    b.Field("Car_models", &GhostCar::Car_models).Field("opacity", &GhostCar::opacity, 0, 1);
+    b.Field("Car_models", &GhostCar::Car_models,
+            [](const nlohmann::json& data, GhostCar& ghost, ReadContext& context) {
+                CatalogueLists::ReadDisplays(data, ghost.Car_models, context);
+            })
+        .Field("Bike_models", &GhostCar::Bike_models,
+               [](const nlohmann::json& data, GhostCar& ghost, ReadContext& context) {
+                   CatalogueLists::ReadDisplays(data, ghost.Bike_models, context);
+               })
+        .Field("opacity", &GhostCar::opacity, 0, 1);
 }
 
 void GhostCar::Start() {
@@ -32,13 +41,14 @@ void GhostCar::Start() {
     // Only the best run's ghost: after a reset, or a best from another store, it is not the one.
     const int ms = static_cast<int>(static_cast<uint64_t>(run->finishSteps) * run->stepMicroseconds / 1000u);
     if (run->levelNumber != level || run->finishSteps == 0 || ms != LevelRecords::BestMilliseconds(level)) return;
-    if (run->vehicleKind != 0 || run->vehicleIndex < 0 || static_cast<size_t>(run->vehicleIndex) >= Car_models.size() ||
-        !Car_models[static_cast<size_t>(run->vehicleIndex)] || run->poses.empty()) {
+    const auto& models = run->vehicleKind == 1 ? Bike_models : Car_models;
+    if (run->vehicleIndex < 0 || static_cast<size_t>(run->vehicleIndex) >= models.size() ||
+        !models[static_cast<size_t>(run->vehicleIndex)] || run->poses.empty()) {
         Log("Ghost of level " + std::to_string(level) + " left out: no model for its vehicle");
         return;
     }
     const PoseSample start = *run->PoseAt(0.0);
-    ghost_ = GameObject::Instantiate(Car_models[static_cast<size_t>(run->vehicleIndex)].get(), start.position, start.rotation);
+    ghost_ = GameObject::Instantiate(models[static_cast<size_t>(run->vehicleIndex)].get(), start.position, start.rotation);
     ghost_->name = "Ghost";
     for (Renderer* renderer : ghost_->GetComponentsInChildren<Renderer>(true)) {
         for (MaterialPtr& shared : renderer->sharedMaterials) {

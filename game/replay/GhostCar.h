@@ -23,8 +23,10 @@ class GhostCar : public platform::Behaviour {
 public:
     static void Bind(platform::TypeBinder<GhostCar>& b);
 
-    /// The cars' display models (no physics), in vehicle index order: what the ghost looks like.
+    /// The cars' and bikes' display models (no physics), in vehicle index order: what the ghost
+    /// looks like. Scene data asks the catalogue for them: {"catalogue": "car"}.
     std::vector<platform::Ref<platform::GameObject>> Car_models;
+    std::vector<platform::Ref<platform::GameObject>> Bike_models;
     /// How much of the ghost shows through: its colours' opacity.
     float opacity = 0.4f;
 
