@@ -15,6 +15,17 @@ using namespace platform;
 
 namespace {
 
+/// A one-pose ghost of level `ghostLevel`, `steps` long, stored as level 1's, with level 1's best
+/// at 20 s (1000 steps).
+void StoreGhostWithTheBest(int ghostLevel, uint32_t steps) {
+    RunRecord ghost;
+    ghost.levelNumber = ghostLevel;
+    ghost.finishSteps = steps;
+    ghost.poses.push_back({{0, 1, 0}, Quaternion::identity()});
+    GhostStore::Save(1, ghost.Encode());
+    PlayerPrefs::SetInt(LevelRecords::BestTimeKey(1), 20000);
+}
+
 class GhostRun : public LevelPlayer {
 protected:
     void SetUp() override {
@@ -85,22 +96,8 @@ TEST_F(GhostRun, NoGhostWhenTheSettingIsOffTheStoreHoldsNoneOrItIsDamaged) {
         {"no ghost stored", [] {}},
         {"ghosts turned off", [] { PlayerPrefs::SetInt(SettingsKeys::GhostsOff, 1); }},
         {"damaged", [] { GhostStore::Save(1, std::string("CRUN\x01\x00garbage", 13)); }},
-        {"another level's", [] {
-             RunRecord other;
-             other.levelNumber = 2;
-             other.finishSteps = 1000;
-             other.poses.push_back({});
-             GhostStore::Save(1, other.Encode());
-             PlayerPrefs::SetInt(LevelRecords::BestTimeKey(1), 20000);
-         }},
-        {"not the best run's", [] {
-             RunRecord slower;
-             slower.levelNumber = 1;
-             slower.finishSteps = 1500;
-             slower.poses.push_back({});
-             GhostStore::Save(1, slower.Encode());
-             PlayerPrefs::SetInt(LevelRecords::BestTimeKey(1), 20000);
-         }},
+        {"another level's", [] { StoreGhostWithTheBest(2, 1000); }},
+        {"not the best run's", [] { StoreGhostWithTheBest(1, 1500); }},
     };
     for (const auto& c : cases) {
         GhostStore::ForgetInMemory();
@@ -114,12 +111,7 @@ TEST_F(GhostRun, NoGhostWhenTheSettingIsOffTheStoreHoldsNoneOrItIsDamaged) {
     }
     // The same store with a ghost that fits shows it.
     GhostStore::ForgetInMemory();
-    RunRecord fits;
-    fits.levelNumber = 1;
-    fits.finishSteps = 1000;
-    fits.poses.push_back({{0, 1, 0}, Quaternion::identity()});
-    GhostStore::Save(1, fits.Encode());
-    PlayerPrefs::SetInt(LevelRecords::BestTimeKey(1), 20000);
+    StoreGhostWithTheBest(1, 1000);
     ASSERT_TRUE(runner_.scenes().LoadSceneImmediately(SceneNumbering::LevelName(1)));
     runner_.Step(5);
     EXPECT_NE(Ghost(), nullptr);
