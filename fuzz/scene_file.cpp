@@ -1,7 +1,8 @@
 // Scene files as the scene manager builds and starts them: parse, every object, component and
 // field, then the new scene's Awake and OnEnable. The same text is also read entry by entry, as
-// the scene manager reads files: what that reading builds, the whole reading must build too, object
-// for object (any disagreement stops the run).
+// the scene manager reads files: what that reading builds, the whole reading must build too, the same
+// tree object for object (any disagreement stops the run; objects a field's reader places are made
+// when that field is read, so the order they were made in may differ).
 #include <cstdlib>
 
 #include <nlohmann/json.hpp>
@@ -26,13 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         platform::Scene byEntries;
         builtByEntries = platform::BuildSceneEntries(text, "fuzz.json", byEntries, templates);
-        if (builtByEntries) entriesOutline = SceneOutline(byEntries);
+        if (builtByEntries) entriesOutline = SceneTreeOutline(byEntries);
     }
     try {
         if (builtByEntries) {
             platform::Scene whole;
             platform::BuildSceneObjects(platform::ParseJsonText(text, "fuzz.json"), "fuzz.json", whole, templates);
-            if (SceneOutline(whole) != entriesOutline) std::abort();  // the two readings built different scenes
+            if (SceneTreeOutline(whole) != entriesOutline) std::abort();  // the two readings built different scenes
         }
         runner->scenes().RunSceneData(platform::ParseJsonText(text, "fuzz.json"), "fuzz.json");
     } catch (const platform::ContentFileError&) {
